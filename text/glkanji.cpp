@@ -1,0 +1,96 @@
+#include "text/glkanji.h"
+
+#include <GL/gl.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "text/font_format.h"
+#include "text/glyph_slots.h"
+#include "text/screen_matrix.h"
+
+namespace qon {
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+bool read_file(const char* filename, std::vector<unsigned char>& bytes) {
+  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(filename, "rb"));
+  if (!file) return false;
+  constexpr std::size_t kChunk = 1 << 16;
+  std::size_t used = 0;
+  for (;;) {
+    bytes.resize(used + kChunk);
+    const std::size_t got = std::fread(bytes.data() + used, 1, kChunk, file.get());
+    used += got;
+    if (got < kChunk) break;
+  }
+  bytes.resize(used);
+  return !std::ferror(file.get());
+}
+
+}  // namespace
+
+glKanji::glKanji(int _code) : code(_code) { init(); }
+
+glKanji::glKanji(const char* filename, int _code) : glKanji(_code) { load(filename); }
+
+void glKanji::init() {
+  size = 0;
+  charBytes = 0;
+  charCount = 0;
+}
+
+bool glKanji::load(const char* filename) {
+  if (filename == nullptr) return false;
+  data.clear();
+  init();
+  std::vector<unsigned char> file;
+  int glyph_size = 0;
+  if (!read_file(filename, file) || !decode_font(file.data(), file.size(), glyph_size, data)) {
+    data.clear();
+    return false;
+  }
+  size = glyph_size;
+  charBytes = glyph_bytes(glyph_size);
+  charCount = static_cast<int>(data.size() / static_cast<std::size_t>(charBytes));
+  return true;
+}
+
+unsigned char* glKanji::getChar(int index) {
+  return data.data() + static_cast<std::ptrdiff_t>(index) * charBytes;
+}
+
+void glKanji::print(int x, int y, const char* str) {
+  if (str == nullptr || data.empty()) return;
+  const MatrixSaver modelview(GL_MODELVIEW_MATRIX);
+  const MatrixSaver projection(GL_PROJECTION_MATRIX);
+  const ScreenMatrix screen;
+
+  // Bottom rows sit on y + size, so the tops are at y.
+  glRasterPos2i(x, y + size);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+
+  const GLsizei side = size;
+  const auto full = static_cast<GLfloat>(size);
+  const auto half = static_cast<GLfloat>(size / 2);
+  for (auto s = reinterpret_cast<const unsigned char*>(str); *s != 0;) {
+    const TextChar c = read_char(s, code);
+    if (c.bytes == 0) break;
+    if (c.slot >= 0 && c.slot < charCount) {
+      // A half-width glyph's image starts half a cell left of the pen, so
+      // its right half covers the pixels the pen advances over.
+      if (c.bytes == 1) {
+        glBitmap(side, side, half, 0.0f, half, 0.0f, getChar(c.slot));
+      } else {
+        glBitmap(side, side, 0.0f, 0.0f, full, 0.0f, getChar(c.slot));
+      }
+    }
+    s += c.bytes;
+  }
+  // The savers restore the projection, then the modelview matrix.
+}
+
+}  // namespace qon
