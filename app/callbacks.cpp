@@ -12,11 +12,13 @@
 #include "app/fullscreen.h"
 #include "app/music_start.h"
 #include "app/options.h"
+#include "app/records_command.h"
 #include "app/replay_commands.h"
 #include "app/smooth_frames.h"
 #include "app/sniper_gamesystem.h"
 #include "platform/display.h"
 #include "platform/pointer.h"
+#include "records/records_log.h"
 
 void display() {
   if (!smooth_display()) sys.display();
@@ -81,6 +83,7 @@ int run_game(int argc, char** argv) {
   std::setlocale(LC_CTYPE, "");
   // Checked before any window or sound device is opened.
   if (!parsed.options.verify_file.empty()) return verify_replay(parsed.options.verify_file, std::cout, std::cerr);
+  if (parsed.options.records) return print_records(records::log_file_name, std::cout);
   replay::Replay watched;
   const bool watching = !parsed.options.replay_file.empty();
   if (watching && !load_replay(parsed.options.replay_file, watched, std::cerr)) return bad_replay_status;

@@ -31,8 +31,13 @@ ParsedOptions parse_options(int argc, const char* const* argv) {
     if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (file_option("--replay", argc, argv, i, o.replay_file, parsed.error) ||
-               file_option("--verify", argc, argv, i, o.verify_file, parsed.error)) {
+               file_option("--verify", argc, argv, i, o.verify_file, parsed.error) ||
+               file_option("--review", argc, argv, i, o.review_file, parsed.error)) {
       if (!parsed.error.empty()) return parsed;
+    } else if (arg == "--records") {
+      o.records = true;
+    } else if (arg == "--csv") {
+      o.csv = true;
     } else if (arg == "--smooth") {
       o.smooth = true;
     } else if (arg == "--no-raw-motion") {
@@ -46,6 +51,10 @@ ParsedOptions parse_options(int argc, const char* const* argv) {
   }
   if (!o.replay_file.empty() && !o.verify_file.empty()) {
     parsed.error = "options '--replay' and '--verify' cannot be used together";
+  } else if (!o.review_file.empty() && (!o.replay_file.empty() || !o.verify_file.empty() || o.records)) {
+    parsed.error = "option '--review' stands alone (with --csv at most)";
+  } else if (o.csv && o.review_file.empty()) {
+    parsed.error = "option '--csv' needs '--review FILE'";
   }
   return parsed;
 }
@@ -65,6 +74,10 @@ void print_usage(std::ostream& out) {
          "                      --smooth may be added\n"
          "      --verify FILE   play a recorded run again without a window and check\n"
          "                      its result: status 0 when it matches, 1 when not\n"
+         "      --records       print the best and latest results of every course\n"
+         "      --review FILE   measure every shot of a recorded run without a window:\n"
+         "                      how far each miss went and which way\n"
+         "      --csv           with --review: one line per shot, comma-separated\n"
          "      --no-raw-motion aim from pointer positions, pulling the pointer back\n"
          "                      to the middle after every move, instead of from the\n"
          "                      mouse's raw motion\n"

@@ -16,6 +16,8 @@ class Replay_Keeper {
 
   // The recorder's sink: a second call for the same run replaces its file.
   void keep(const replay::Replay& recorded, std::int64_t run);
+  // Where that run's replay was written; empty when it was not.
+  std::string kept_path(std::int64_t run) const { return run == last_run_ ? last_path_ : std::string(); }
 
  private:
   std::string folder_;

@@ -2,6 +2,7 @@
 
 #include "app/music_start.h"
 #include "app/opening.h"
+#include "app/records_writer.h"
 #include "app/replay_keeper.h"
 #include "app/scenes.h"
 #include "platform/console.h"
@@ -17,8 +18,11 @@ namespace {
 // Every course played in the window is recorded and kept beside data.dat.
 Replay_Recorder& recorder() {
   static Replay_Keeper keeper("replays", sys.score);
-  static Replay_Recorder recorder(
-      [](const replay::Replay& recorded, std::int64_t run) { keeper.keep(recorded, run); });
+  static Records_Writer results(records::log_file_name);
+  static Replay_Recorder recorder([](const replay::Replay& recorded, std::int64_t run) {
+    keeper.keep(recorded, run);
+    results.note(recorded, run, keeper.kept_path(run));
+  });
   return recorder;
 }
 
