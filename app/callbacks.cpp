@@ -12,7 +12,7 @@
 #include "app/fullscreen.h"
 #include "app/music_start.h"
 #include "app/options.h"
-#include "app/records_command.h"
+#include "app/library_commands.h"
 #include "app/replay_commands.h"
 #include "app/smooth_frames.h"
 #include "app/sniper_gamesystem.h"
@@ -84,6 +84,9 @@ int run_game(int argc, char** argv) {
   // Checked before any window or sound device is opened.
   if (!parsed.options.verify_file.empty()) return verify_replay(parsed.options.verify_file, std::cout, std::cerr);
   if (parsed.options.records) return print_records(records::log_file_name, std::cout);
+  if (!parsed.options.review_file.empty()) {
+    return review_command(parsed.options.review_file, parsed.options.csv, std::cout, std::cerr);
+  }
   replay::Replay watched;
   const bool watching = !parsed.options.replay_file.empty();
   if (watching && !load_replay(parsed.options.replay_file, watched, std::cerr)) return bad_replay_status;

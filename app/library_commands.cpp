@@ -1,9 +1,11 @@
-#include "app/records_command.h"
+#include "app/library_commands.h"
 
 #include <sstream>
 
+#include "app/replay_commands.h"
 #include "platform/encoding.h"
 #include "records/records_table.h"
+#include "review/report.h"
 
 int print_records(const std::string& path, std::ostream& out) {
   const records::Log log = records::read_log(path);
@@ -15,4 +17,13 @@ int print_records(const std::string& path, std::ostream& out) {
   }
   out << platform::to_console(table.str());
   return 0;
+}
+
+int review_command(const std::string& file, bool csv, std::ostream& out, std::ostream& err) {
+  std::ostringstream text;
+  std::ostringstream problem;
+  const int status = review::review_replay_file(caller_path(file), csv, text, problem);
+  out << platform::to_console(text.str());
+  err << problem.str();
+  return status;
 }
