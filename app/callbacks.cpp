@@ -13,6 +13,7 @@
 #include "app/music_start.h"
 #include "app/options.h"
 #include "app/library_commands.h"
+#include "app/library_pages.h"
 #include "app/replay_commands.h"
 #include "app/smooth_frames.h"
 #include "app/sniper_gamesystem.h"
@@ -30,7 +31,11 @@ void resize(int w, int h) { sys.resize(w, h); }
 void keyboard(unsigned char key, int x, int y) { sys.keyboard(key, x, y); }
 
 void special(int key, int, int) {
-  if (key == GLUT_KEY_F11) toggle_fullscreen();
+  if (key == GLUT_KEY_F11) {
+    toggle_fullscreen();
+  } else {
+    library_special_key(key);
+  }
 }
 
 void mouse(int button, int state, int x, int y) { sys.mouse(button, state, x, y); }

@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "app/library_pages.h"
 #include "play/play_state.h"
 #include "states/menu_state.h"
 #include "states/state.h"
@@ -16,5 +17,6 @@ State* Create_StateInstance() {
   State::register_state(MENU, &menu);
   State::register_state(PLAY, &play_scene());
   State::register_state(GAMEOVER, &gameover);
+  register_library_pages();
   return State::State_list[MENU];
 }

@@ -1,5 +1,6 @@
 #include "app/sniper_gamesystem.h"
 
+#include "app/library_pages.h"
 #include "app/music_start.h"
 #include "app/opening.h"
 #include "app/records_writer.h"
@@ -69,7 +70,10 @@ void Sniper_Gamesystem::resize(int w, int h) {
   nowstate->resize(w, h, this);
 }
 
-void Sniper_Gamesystem::keyboard(unsigned char key, int x, int y) { nowstate->keyboard(key, x, y, this); }
+void Sniper_Gamesystem::keyboard(unsigned char key, int x, int y) {
+  if (open_review(key, recorder().current())) return;
+  nowstate->keyboard(key, x, y, this);
+}
 
 void Sniper_Gamesystem::mouse(int button, int state, int x, int y) {
   nowstate->mouse(button, state, x, y, this);

@@ -6,6 +6,7 @@
 
 #include "play/play_state.h"
 #include "world/buttai.h"
+#include "world/random.h"
 #include "world/sweep.h"
 
 namespace review {
@@ -120,6 +121,11 @@ void Shot_Watcher::after_tick(const Play_State& play) {
 }
 
 Review review_run(const replay::Replay& recorded) {
+  // The game's own sequence runs on afterwards as if no review had been made.
+  struct Sequence_Kept {
+    std::uint32_t state = random15_state();
+    ~Sequence_Kept() { seed_random15(state); }
+  } const kept;
   Headless_Run run(run_start_of(recorded));
   Shot_Watcher watcher;
   std::size_t next = 0;

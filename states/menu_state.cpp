@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "states/gamesystem.h"
+#include "states/library_keys.h"
 #include "states/menu_texts.h"
 #include "states/progress.h"
 #include "states/window_square.h"
@@ -45,6 +46,7 @@ void Menu_State::display(Gamesystem* sys) {
       sys->kanji.print(positions[i][0], positions[i][1], texts[i].sjis.c_str());
     }
   }
+  draw_library_keys(*this, sys, w);
   glEnable(GL_LIGHT0);
 }
 
@@ -57,6 +59,7 @@ void Menu_State::keyboard(unsigned char key, int, int, Gamesystem* sys) {
       return;
     }
   }
+  open_library_page(static_cast<unsigned char>(upper), *this, sys);
 }
 
 void Menu_State::start_course(int level, Gamesystem* sys) {

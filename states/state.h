@@ -4,7 +4,8 @@
 
 class Gamesystem;
 
-enum state_enum { MENU = 0, PLAY = 1, GAMEOVER = 2 };
+// From RECORDS on, the pages of the player's library, the game's additions.
+enum state_enum { MENU = 0, PLAY = 1, GAMEOVER = 2, RECORDS = 3, REPLAYS = 4, COURSES = 5, REVIEW = 6, WATCH = 7 };
 
 class State {
  public:

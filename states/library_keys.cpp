@@ -1,0 +1,32 @@
+#include "states/library_keys.h"
+
+#include <string>
+
+#include "platform/encoding.h"
+#include "states/gamesystem.h"
+
+namespace {
+
+State* page_of(State& from, state_enum page) {
+  return from.state_transfer(page);
+}
+
+}  // namespace
+
+bool open_library_page(unsigned char upper, State& from, Gamesystem* sys) {
+  for (const Library_Key& k : library_keys) {
+    State* page = k.key == upper ? page_of(from, k.page) : nullptr;
+    if (page != nullptr) {
+      sys->nowstate = page;
+      page->state_init(sys);
+      return true;
+    }
+  }
+  return false;
+}
+
+void draw_library_keys(State& menu, Gamesystem* sys, int side) {
+  if (page_of(menu, RECORDS) == nullptr) return;
+  static const std::string line = platform::to_sjis("記録(R)  リプレイ(W)  自作コース(C)");
+  sys->kanji.print(side * 27 / 100, side * 7 / 10, line.c_str());
+}
