@@ -2,6 +2,7 @@
 
 #include "app/scenes.h"
 #include "app/sniper_gamesystem.h"
+#include "pages/courses_page.h"
 #include "pages/records_page.h"
 #include "pages/replays_page.h"
 #include "pages/review_page.h"
@@ -12,6 +13,7 @@
 namespace {
 
 Records_Page records_page;
+Courses_Page courses_page;
 Review_Page review_page;
 Watch_Page watch_page;
 Replays_Page replays_page(watch_page);
@@ -21,6 +23,7 @@ Replays_Page replays_page(watch_page);
 void register_library_pages() {
   State::register_state(RECORDS, &records_page);
   State::register_state(REPLAYS, &replays_page);
+  State::register_state(COURSES, &courses_page);
   State::register_state(REVIEW, &review_page);
   State::register_state(WATCH, &watch_page);
 }

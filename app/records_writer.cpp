@@ -2,8 +2,12 @@
 
 #include <ctime>
 
+#include "custom/custom_courses.h"
 #include "platform/console.h"
+#include "platform/encoding.h"
 #include "play/results.h"
+#include "score/result_record.h"
+#include "score/score.h"
 
 records::Entry records_entry(const replay::Replay& recorded, const std::string& date,
                              const std::string& replay_path) {
@@ -30,8 +34,15 @@ void Records_Writer::note(const replay::Replay& recorded, std::int64_t run, cons
   localtime_r(&now, &when);
   char date[32];
   std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S", &when);
-  if (!records::append(path_, records_entry(recorded, date, replay_path)) && !warned_) {
+  const records::Entry entry = records_entry(recorded, date, replay_path);
+  if (!records::append(path_, entry) && !warned_) {
     platform::console_line("result not logged: cannot write " + path_);
     warned_ = true;
+  }
+  if (is_custom_course(recorded.course_name)) {
+    // The game's ranking is the four courses'; each course of one's own has its own.
+    Score ranking;
+    ranking.file_open(custom_ranking_file(recorded.course_name));
+    ranking.inputdata(result_record(recorded.result.stage, entry.hit_rate, platform::to_sjis(recorded.result.title)));
   }
 }

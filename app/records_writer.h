@@ -1,6 +1,7 @@
 #pragma once
 // Adds every course finished in the window to the results log, once per
-// course however often its replay is written again.
+// course however often its replay is written again, and ranks the results
+// of a course of one's own in that course's ranking.
 #include <cstdint>
 #include <string>
 #include <utility>

@@ -1,5 +1,6 @@
 #include "app/sniper_gamesystem.h"
 
+#include "app/library_listener.h"
 #include "app/library_pages.h"
 #include "app/music_start.h"
 #include "app/opening.h"
@@ -38,7 +39,8 @@ void Sniper_Gamesystem::init() {
   finish_music_start();
   kanji.load("shnm16.f1b");
   nowstate = Create_StateInstance();
-  play_scene().listener = &recorder();
+  static Library_Listener listener(recorder(), play_scene());
+  play_scene().listener = &listener;
   nowstate->state_init(this);
 }
 

@@ -66,11 +66,11 @@ void Records_Page::display(Gamesystem* sys) {
     y += line;
   }
 
-  // The plot fills the lower part.
+  // The plot fills the lower part, below room for the latest ten.
   const double x0 = left + 40;
   const double x1 = s - left;
   const double y1 = s - s / 8.0;
-  const double y0 = y + line;
+  const double y0 = s / 60 + line * (4.5 + static_cast<double>(records::kLatestShown));
   const Records_Plot plot = records_plot(course, x1 - x0, y1 - y0);
   frame.box(x0, y0, x1, y1, faint);
   for (std::size_t i = 0; i < plot.points.size(); ++i) {

@@ -1,0 +1,10 @@
+#include "app/library_listener.h"
+
+#include "custom/custom_courses.h"
+#include "play/play_state.h"
+#include "states/gamesystem.h"
+
+void Library_Listener::course_started(const Play_State& play, const Gamesystem& sys) {
+  play_.keep_results = !is_custom_course(sys.stagefile);
+  next_.course_started(play, sys);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Stands between the play scene and the replay recorder: a course of one's
+// own keeps no progress and enters no place in the game's ranking, retried
+// or not. Everything heard goes on to the recorder.
+#include "play/play_listener.h"
+
+class Library_Listener final : public Play_Listener {
+ public:
+  Library_Listener(Play_Listener& next, Play_State& play) : next_(next), play_(play) {}
+
+  void course_started(const Play_State& play, const Gamesystem& sys) override;
+  void input(const Play_State& play, const replay::Input& input) override { next_.input(play, input); }
+  void course_finished(const Play_State& play) override { next_.course_finished(play); }
+
+ private:
+  Play_Listener& next_;
+  Play_State& play_;
+};
