@@ -3,6 +3,7 @@
 // own keeps no progress and enters no place in the game's ranking, retried
 // or not. Everything heard goes on to the recorder.
 #include "play/play_listener.h"
+#include "replay/replay.h"
 
 class Library_Listener final : public Play_Listener {
  public:
@@ -16,3 +17,8 @@ class Library_Listener final : public Play_Listener {
   Play_Listener& next_;
   Play_State& play_;
 };
+
+// The replay as it is kept: a replay names its course by a plain file name,
+// so a course of one's own goes by its name in its folder; its text is in
+// the replay all the same.
+replay::Replay kept_replay(const replay::Replay& recorded);

@@ -22,7 +22,7 @@ Replay_Recorder& recorder() {
   static Replay_Keeper keeper("replays", sys.score);
   static Records_Writer results(records::log_file_name);
   static Replay_Recorder recorder([](const replay::Replay& recorded, std::int64_t run) {
-    keeper.keep(recorded, run);
+    keeper.keep(kept_replay(recorded), run);
     results.note(recorded, run, keeper.kept_path(run));
   });
   return recorder;
