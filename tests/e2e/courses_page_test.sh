@@ -20,12 +20,12 @@ printf '1\n0 5\n' >"$SANDBOX/courses/b_good.txt"
 start_to_menu
 key c
 wait_corner courses white 10 "" "the courses page"
-shot courses 0.3
+settled_shot courses
 key Return
-shot refused 0.4
-[ "$(corner refused)" -eq 255 ] || fail "the broken course was started"
+settled_shot refused
+[ "$(red_at refused 3 3)" -eq 255 ] || fail "the broken course was started"
 # The first error's line under the broken course, in grey, then red once refused.
-[ "$(count_colour courses 153,153,153 600x20+0+64)" -gt 100 ] || fail "the broken course's error is not shown"
+[ "$(count_colour courses "$FAINT_RGB" 600x20+0+64)" -gt 100 ] || fail "the broken course's error is not shown"
 [ "$(count_colour refused "$MISS_RGB" 600x20+0+64)" -gt 100 ] || fail "the refusal does not mark the error"
 key Down
 key Return

@@ -23,9 +23,9 @@ key b
 wait_lines "$SANDBOX/records.log" 2 20
 key n
 wait_corner menu2 white 10 "" "the menu after the second course"
-shot menu_before 0.3
+settled_shot menu_before
 key r
-shot records 0.5
+settled_shot records
 if [ -n "${QS_SCREENSHOT_DIR:-}" ]; then cp "$SANDBOX"/records.png "$QS_SCREENSHOT_DIR"/; fi
 [ "$(pixels_differing menu_before records)" -gt 1000 ] || fail "R left the menu as it was"
 # Both series of the plot, in the lower part of the page.
@@ -38,6 +38,7 @@ stage=$(count_colour records "$STAGE_RGB" 600x300+0+260)
 
 key n
 wait_corner back white 10 "" "the menu after N"
+settled_shot back
 [ "$(pixels_differing menu_before back)" -eq 0 ] || fail "N did not come back to the menu as it was"
 key Escape
 wait_exit 10

@@ -28,7 +28,7 @@ rm -f "$SANDBOX/stdin"
 start_to_menu
 key w
 wait_corner list white 10 "" "the replays page"
-shot list 0.3
+settled_shot list
 # Two rows: the newest chosen (blue), the damaged one in red beneath it.
 [ "$(count_colour list "$RATE_RGB" 600x20+0+45)" -gt 100 ] || fail "the newest replay is not the chosen first row"
 [ "$(count_colour list "$MISS_RGB" 600x20+0+64)" -gt 100 ] || fail "the damaged replay is not shown in red"
@@ -41,13 +41,13 @@ key n
 wait_corner results black 10 "" "the watched results after N"
 key n
 wait_corner list_again white 10 "" "the list after N"
-shot list_again 0.3
+settled_shot list_again
 [ "$(pixels_differing list list_again)" -eq 0 ] || fail "the list came back otherwise than it was left"
 
 key Down
 key Return
-shot refused 0.5
-[ "$(corner refused)" -eq 255 ] || fail "Enter on the damaged replay left the list"
+settled_shot refused
+[ "$(red_at refused 3 3)" -eq 255 ] || fail "Enter on the damaged replay left the list"
 [ "$(count_colour refused "$MISS_RGB" 600x40+0+530)" -gt 50 ] || fail "no reason shown for the damaged replay"
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
 

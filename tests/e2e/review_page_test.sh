@@ -29,7 +29,7 @@ done
 wait_lines "$SANDBOX/records.log" 1 20
 key v
 wait_corner review white 10 "" "the review after V on the results"
-shot review 0.3
+settled_shot review
 if [ -n "${QS_SCREENSHOT_DIR:-}" ]; then cp "$SANDBOX"/review.png "$QS_SCREENSHOT_DIR"/review_page.png; fi
 # The scatter fills the left half below the title: three misses.
 misses=$(count_colour review "$MISS_RGB" 320x330+0+40)
@@ -47,7 +47,7 @@ grep -q "^shots: 3, 0 hitting (0 figures hit), 3 with a figure in flight$" <<<"$
 
 watch_replay "$REPLAY"
 wait_corner replayed_review white 30 v "V on the results of --replay"
-shot replayed_review 0.3
+settled_shot replayed_review
 [ "$(pixels_differing review replayed_review)" -eq 0 ] || fail "the review after --replay differs from the one after play"
 key q
 wait_exit 10
