@@ -7,7 +7,7 @@
 
 #include "pages/page_frame.h"
 #include "pages/page_texts.h"
-#include "pages/records_plot.h"
+#include "records/records_plot.h"
 #include "platform/encoding.h"
 #include "states/gamesystem.h"
 

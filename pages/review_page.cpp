@@ -20,17 +20,6 @@ std::string degrees(double value) {
 
 }  // namespace
 
-double scatter_range(const std::vector<review::Shot>& shots) {
-  double widest = 0.0;
-  for (const review::Shot& s : shots) {
-    if (s.aimed) widest = std::fmax(widest, std::fmax(std::fabs(s.miss_x), std::fabs(s.miss_y)));
-  }
-  for (const double range : {1.0, 2.0, 5.0, 10.0, 20.0, 45.0, 90.0}) {
-    if (widest <= range) return range;
-  }
-  return 180.0;
-}
-
 void Review_Page::open(const replay::Replay& run, State* back, Gamesystem* sys) {
   run_ = run;
   back_ = back;
@@ -71,7 +60,7 @@ void Review_Page::display(Gamesystem* sys) {
   const double half = s * 0.27;
   const double cx = left + half;
   const double cy = s / 60.0 + 40 + half;
-  const double range = scatter_range(review_.shots);
+  const double range = review::scatter_range(review_.shots);
   frame.box(cx - half, cy - half, cx + half, cy + half, faint);
   frame.line(cx - half, cy, cx + half, cy, faint);
   frame.line(cx, cy - half, cx, cy + half, faint);

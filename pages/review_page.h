@@ -22,7 +22,3 @@ class Review_Page final : public Page {
   bool playable_ = false;
   State* back_ = nullptr;
 };
-
-// The half-width of the scatter in degrees: a round value that holds every
-// miss, or 1 when there is none.
-double scatter_range(const std::vector<review::Shot>& shots);

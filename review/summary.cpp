@@ -59,4 +59,15 @@ Summary summarize(const std::vector<Shot>& shots) {
   return s;
 }
 
+double scatter_range(const std::vector<Shot>& shots) {
+  double widest = 0.0;
+  for (const Shot& s : shots) {
+    if (s.aimed) widest = std::fmax(widest, std::fmax(std::fabs(s.miss_x), std::fabs(s.miss_y)));
+  }
+  for (const double range : {1.0, 2.0, 5.0, 10.0, 20.0, 45.0, 90.0}) {
+    if (widest <= range) return range;
+  }
+  return 180.0;
+}
+
 }  // namespace review

@@ -30,4 +30,8 @@ double miss_of(const Shot& shot);
 
 Summary summarize(const std::vector<Shot>& shots);
 
+// The half-width of a scatter of the misses in degrees: the smallest of a
+// few round values that holds every miss across and up.
+double scatter_range(const std::vector<Shot>& shots);
+
 }  // namespace review

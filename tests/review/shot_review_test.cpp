@@ -169,4 +169,16 @@ TEST(ShotReviewSummary, FiguresOfAKnownSetOfShots) {
   EXPECT_DOUBLE_EQ(s.median_first_shot, 0.6);  // 0.6, 1.0 and 0.0 seconds
 }
 
+TEST(ShotReviewSummary, TheScatterHoldsEveryMissInARoundRange) {
+  struct Case {
+    double x, y;
+    double range;
+  };
+  for (const Case c : {Case{0.0, 0.0, 1.0}, Case{-1.0, 0.5, 1.0}, Case{0.2, -1.01, 2.0}, Case{7.0, 0.0, 10.0},
+                       Case{0.0, 100.0, 180.0}}) {
+    EXPECT_EQ(review::scatter_range({shot(1, 0, c.x, c.y, 0, 0), shot(2, 0, 30.0, 30.0, -1, 0)}), c.range)
+        << c.x << ", " << c.y << " (the shot with no figure does not count)";
+  }
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "pages/records_plot.h"
+#include "records/records_plot.h"
 
 #include <algorithm>
 
