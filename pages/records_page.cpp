@@ -90,7 +90,7 @@ void Records_Page::display(Gamesystem* sys) {
   frame.text(left - 8, static_cast<int>(y0), top, rate_colour);
   frame.text(left - 8, static_cast<int>(y1) - 16, "0", faint);
   std::snprintf(top, sizeof top, "%d", plot.top_stage);
-  frame.text(static_cast<int>(x1) - 28, static_cast<int>(y0) + 2, top, stage_colour);
+  frame.text(static_cast<int>(x1) + 3, static_cast<int>(y0) - 8, top, stage_colour);
   const int legend = static_cast<int>(y1) + 4;
   frame.text(static_cast<int>(x0), legend, t.plot_rate, rate_colour);
   frame.text(static_cast<int>(x0) + 80, legend, t.plot_stage, stage_colour);
