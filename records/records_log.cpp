@@ -23,6 +23,25 @@ std::string one_field(std::string_view text) {
   return field;
 }
 
+constexpr std::size_t kCheckDigits = 8;
+
+// FNV-1a over the bytes: any cut or changed byte changes it.
+std::uint32_t check_of(std::string_view text) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 16777619u;
+  }
+  return hash;
+}
+
+std::string hex8(std::uint32_t value) {
+  static const char digits[] = "0123456789abcdef";
+  std::string text(kCheckDigits, '0');
+  for (std::size_t i = kCheckDigits; i-- > 0; value >>= 4) text[i] = digits[value & 0xf];
+  return text;
+}
+
 bool whole_number(std::string_view text, std::int32_t& value) {
   if (text.empty()) return false;
   const char* end = text.data() + text.size();
@@ -74,12 +93,25 @@ std::string format_line(const Entry& entry) {
   add(entry.title);
   line += kSeparator;
   line += one_field(entry.replay);
+  return checked_line(line);
+}
+
+std::string checked_line(std::string_view fields) {
+  std::string line(fields);
+  line += kSeparator;
+  line += hex8(check_of(fields));
   line += '\n';
   return line;
 }
 
 bool parse_line(std::string_view line, Entry& entry) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  const std::size_t check_at = line.rfind(kSeparator);
+  if (check_at == std::string_view::npos || line.size() - check_at - 1 != kCheckDigits ||
+      line.substr(check_at + 1) != hex8(check_of(line.substr(0, check_at)))) {
+    return false;
+  }
+  line = line.substr(0, check_at);
   std::array<std::string_view, kFields> fields;
   std::size_t count = 0;
   std::size_t from = 0;

@@ -2,8 +2,9 @@
 // The results log: one line for every finished course, appended to a text
 // file beside the progress file. Each line is added with a single write to a
 // file opened for appending, so a crash while writing can cut off only the
-// line being written; the reader skips such a line, and the next append
-// starts on a line of its own.
+// line being written. A line ends with a check of its fields, so a line cut
+// anywhere is never taken for an entry, not even once the next append has
+// closed it: the reader skips it.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -33,7 +34,12 @@ bool operator==(const Entry& a, const Entry& b);
 // inside the texts become blanks: they would split the line.
 std::string format_line(const Entry& entry);
 
-// Reads one line without its line end; false when it is not a whole entry.
+// The tab-separated fields as a line of the log: a tab, the check of the
+// fields in eight hex digits, and the line end added.
+std::string checked_line(std::string_view fields);
+
+// Reads one line without its line end; false when it is not a whole entry
+// whose check holds.
 bool parse_line(std::string_view line, Entry& entry);
 
 struct Log {

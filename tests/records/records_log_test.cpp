@@ -76,24 +76,46 @@ TEST(RecordsLine, EveryFieldSurvivesTheRoundTrip) {
 
 TEST(RecordsLine, LinesThatHoldNoEntryAreRefused) {
   const std::string good = "2026-12-12 23:11:05\tbasic.txt\t6\t40\t34\t85\t3\tclear\t論外\tr.qsr";
+  const auto line_of = [](const std::string& fields) {
+    const std::string line = records::checked_line(fields);
+    return line.substr(0, line.size() - 1);
+  };
   records::Entry read;
-  ASSERT_TRUE(records::parse_line(good, read));
-  ASSERT_TRUE(records::parse_line(good + "\r", read)) << "a CR LF line end";
+  ASSERT_TRUE(records::parse_line(line_of(good), read));
+  ASSERT_TRUE(records::parse_line(line_of(good) + "\r", read)) << "a CR LF line end";
+  // Each with a check that holds: the fields themselves are wrong.
   const std::vector<std::string> bad = {
       "",
-      good.substr(0, good.size() - 6),                           // cut before the last field
-      good + "\textra",                                         // a field too many
-      "\tbasic.txt\t6\t40\t34\t85\t3\tclear\tt\tr",             // no date
-      "d\t\t6\t40\t34\t85\t3\tclear\tt\tr",                     // no course
-      "d\tc\t0\t40\t34\t85\t3\tclear\tt\tr",                    // stage from 1
-      "d\tc\t6\t4x\t34\t85\t3\tclear\tt\tr",                    // not a number
-      "d\tc\t6\t40\t34\t85\t3\tdone\tt\tr",                     // neither clear nor over
-      "d\tc\t6\t40\t34\t85\t99999999999\tover\tt\tr",           // out of range
+      good.substr(0, good.size() - 6),                  // cut before the last field
+      good + "\textra",                                 // a field too many
+      "\tbasic.txt\t6\t40\t34\t85\t3\tclear\tt\tr",     // no date
+      "d\t\t6\t40\t34\t85\t3\tclear\tt\tr",             // no course
+      "d\tc\t0\t40\t34\t85\t3\tclear\tt\tr",            // stage from 1
+      "d\tc\t6\t4x\t34\t85\t3\tclear\tt\tr",            // not a number
+      "d\tc\t6\t40\t34\t85\t3\tdone\tt\tr",             // neither clear nor over
+      "d\tc\t6\t40\t34\t85\t99999999999\tover\tt\tr",   // out of range
   };
-  for (const std::string& line : bad) {
-    SCOPED_TRACE(line);
-    EXPECT_FALSE(records::parse_line(line, read));
+  for (const std::string& fields : bad) {
+    SCOPED_TRACE(fields);
+    EXPECT_FALSE(records::parse_line(line_of(fields), read));
   }
+  EXPECT_FALSE(records::parse_line(good, read)) << "a line without its check";
+  std::string changed = line_of(good);
+  changed[21] = 'B';  // basic.txt to Basic.txt
+  EXPECT_FALSE(records::parse_line(changed, read)) << "a check that does not hold";
+}
+
+TEST(RecordsLine, ALineCutAnywhereIsNeverAnEntry) {
+  // A crash can cut the line being written after any byte; the next append
+  // then closes it with a line end.
+  records::Entry e = entry("basic.txt", 6, 85, true);
+  e.replay = "rrrrrrrrrrrrrrrrrrrr.qsr";
+  const std::string line = records::format_line(e);
+  records::Entry read;
+  for (std::size_t cut = 0; cut + 1 < line.size(); ++cut) {
+    EXPECT_FALSE(records::parse_line(std::string_view(line).substr(0, cut), read)) << "cut after " << cut;
+  }
+  EXPECT_TRUE(records::parse_line(std::string_view(line).substr(0, line.size() - 1), read));
 }
 
 TEST_F(RecordsFile, AppendsLineByLineAndReadsThemBack) {

@@ -36,14 +36,21 @@ records::Entry numbered(int n) {
   return e;
 }
 
-TEST(RecordsKill, EveryFinishedEntryStaysWholeAndInOrder) {
-  const fs::path dir = fs::temp_directory_path() / ("records_kill_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  const std::string path = (dir / records::log_file_name).string();
+class RecordsKill : public testing::Test {
+ protected:
+  void SetUp() override { fs::create_directories(dir_); }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  const fs::path dir_ = fs::temp_directory_path() / ("records_kill_" + std::to_string(::getpid()));
+};
+
+TEST_F(RecordsKill, EveryFinishedEntryStaysWholeAndInOrder) {
+  const std::string path = (dir_ / records::log_file_name).string();
   std::mt19937 random(20261212);
   std::uniform_int_distribution<int> delay(0, kMaxDelayMicros);
   int before = 0;
   int killed_appending = 0;
+  std::size_t cut_lines = 0;
   for (int kill_no = 0; kill_no < kKills; ++kill_no) {
     const pid_t child = ::fork();
     if (child == 0) {
@@ -68,10 +75,11 @@ TEST(RecordsKill, EveryFinishedEntryStaysWholeAndInOrder) {
     // A write cut short can leave one broken line per kill, never more.
     ASSERT_LE(log.bad_lines, static_cast<std::size_t>(kill_no + 1));
     before = now;
+    cut_lines = log.bad_lines;
   }
-  std::printf("%d kills, %d entries appended\n", killed_appending, before);
+  // Lines cut inside their write, now closed by the next: each is skipped.
+  std::printf("%d kills, %d entries appended, %zu lines cut by a kill\n", killed_appending, before, cut_lines);
   EXPECT_GT(before, kKills) << "the writers appended too little for the kills to prove anything";
-  fs::remove_all(dir);
 }
 
 }  // namespace
