@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "app/sniper_gamesystem.h"
+#include "pages/watch_page.h"
 #include "play/play_state.h"
 #include "play/replay_scene.h"
 #include "play/smooth_view.h"
@@ -43,6 +44,10 @@ Smooth_Frames& frames() {
 Play_State* current_play() {
   if (auto* play = dynamic_cast<Play_State*>(sys.nowstate)) return play;
   if (auto* watched = dynamic_cast<Replay_State*>(sys.nowstate)) return &watched->scene();
+  // A replay picked in the library's list.
+  if (auto* page = dynamic_cast<Watch_Page*>(sys.nowstate); page != nullptr && page->watching() != nullptr) {
+    return &page->watching()->scene();
+  }
   return nullptr;
 }
 

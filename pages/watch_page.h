@@ -21,6 +21,7 @@ class Watch_Page final : public Page {
 
   // The run being watched; null when none is.
   const Replay_State* watching() const { return watching_.get(); }
+  Replay_State* watching() { return watching_.get(); }
 
  private:
   void leave(Gamesystem* sys);
