@@ -57,7 +57,7 @@ void Courses_Page::display(Gamesystem* sys) {
     return;
   }
   const int step = 19 * s / 600;
-  const std::size_t first = selected_ >= kRowsShown / 2 ? selected_ - kRowsShown / 2 : 0;
+  const std::size_t first = first_shown(selected_, kRowsShown);
   int y = s / 60 + step * 2;
   for (std::size_t i = first; i < courses_.size() && i < first + kRowsShown; ++i) {
     const Custom_Course& c = courses_[i];

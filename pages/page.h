@@ -1,7 +1,15 @@
 #pragma once
 // A page of the player's library: reached from the menu by a key the game
 // leaves unused. Esc and Q quit from every page; N or Backspace goes back.
+#include <cstddef>
+
 #include "states/state.h"
+
+// The first row a list shows so that the chosen row stands in its middle
+// where it can.
+inline std::size_t first_shown(std::size_t selected, std::size_t rows) {
+  return selected >= rows / 2 ? selected - rows / 2 : 0;
+}
 
 class Page : public State {
  public:

@@ -78,7 +78,7 @@ void Replays_Page::display(Gamesystem* sys) {
     return;
   }
   const int line = 19 * s / 600;
-  const std::size_t first = selected_ >= kRowsShown / 2 ? selected_ - kRowsShown / 2 : 0;
+  const std::size_t first = first_shown(selected_, kRowsShown);
   int y = s / 60 + line * 2;
   for (std::size_t i = first; i < listed_.size() && i < first + kRowsShown; ++i) {
     const replay::Listed& r = listed_[i];

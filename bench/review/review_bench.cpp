@@ -3,37 +3,20 @@
 // of Extreme, against playing it back alone as --verify does.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "play/headless_run.h"
-#include "play/replay_recorder.h"
+#include "replay/replay_file.h"
 #include "review/shot_review.h"
 #include "review/summary.h"
-#include "tools/course_prover/marksman.h"
+#include "tools/course_prover/marksman_run.h"
 
 namespace {
 
 const replay::Replay& extreme_run() {
   static const replay::Replay recorded = [] {
-    std::ifstream file(std::string(QS_SOURCE_DIR) + "/data/extreme.txt");
-    std::ostringstream text;
-    text << file.rdbuf();
-    Run_Start start;
-    start.course_name = "extreme.txt";
-    start.course_text = text.str();
-    start.level = 3;
-    replay::Replay r;
-    Replay_Recorder recorder([&r](const replay::Replay& got, std::int64_t) { r = got; });
-    Headless_Run run(start, &recorder);
-    course::Marksman marksman(course::HumanLimits{});
-    while (!run.play().finished) {
-      marksman.act(run.scene(), run.system());
-      run.tick();
-      marksman.observe(run.play().field);
-    }
-    return r;
+    const Run_Start start = course::course_start(std::string(QS_SOURCE_DIR) + "/data/extreme.txt", 3);
+    return course::record_marksman_run(start, replay::kMaxTicks).recorded;
   }();
   return recorded;
 }

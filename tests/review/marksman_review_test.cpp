@@ -2,36 +2,21 @@
 // review of its run counts the shots and hits the run itself counted.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "play/headless_run.h"
-#include "play/replay_recorder.h"
 #include "replay/replay_file.h"
 #include "review/shot_review.h"
 #include "review/summary.h"
-#include "tools/course_prover/marksman.h"
+#include "tools/course_prover/marksman_run.h"
 
 namespace {
 
 replay::Replay marksman_run(const std::string& name) {
-  std::ifstream file(std::string(QS_DATA_DIR) + "/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  Run_Start start;
-  start.course_name = name;
-  start.course_text = text.str();
-  replay::Replay recorded;
-  Replay_Recorder recorder([&recorded](const replay::Replay& r, std::int64_t) { recorded = r; });
-  Headless_Run run(start, &recorder);
-  course::Marksman marksman(course::HumanLimits{});
-  while (!run.play().finished && run.play().ticks_played < replay::kMaxTicks) {
-    marksman.act(run.scene(), run.system());
-    run.tick();
-    marksman.observe(run.play().field);
-  }
-  return recorded;
+  const Run_Start start = course::course_start(std::string(QS_DATA_DIR) + "/" + name, 0);
+  const course::Marksman_Run played = course::record_marksman_run(start, replay::kMaxTicks);
+  EXPECT_TRUE(played.ended) << name << " did not end";
+  return played.recorded;
 }
 
 TEST(MarksmanReview, ShotsAndHitsEqualTheRunsResultOnEveryShippedCourse) {

@@ -10,10 +10,9 @@
 
 #include "platform/atomic_file.h"
 #include "play/headless_run.h"
-#include "play/replay_recorder.h"
 #include "replay/replay_file.h"
 #include "states/menu_state.h"
-#include "tools/course_prover/marksman.h"
+#include "tools/course_prover/marksman_run.h"
 
 namespace {
 
@@ -44,19 +43,12 @@ int main(int argc, char** argv) {
   start.course_name = path.substr(path.find_last_of('/') + 1);
   start.course_text = text.str();
   start.level = level_of(start.course_name);
-  replay::Replay recorded;
-  Replay_Recorder recorder([&recorded](const replay::Replay& r, std::int64_t) { recorded = r; });
-  Headless_Run run(start, &recorder);
-  course::Marksman marksman(course::HumanLimits{});
-  while (!run.play().finished && run.play().ticks_played < replay::kMaxTicks) {
-    marksman.act(run.scene(), run.system());
-    run.tick();
-    marksman.observe(run.play().field);
-  }
-  if (!run.play().finished) {
+  const course::Marksman_Run played = course::record_marksman_run(start, replay::kMaxTicks);
+  if (!played.ended) {
     std::cerr << "marksman_replay: " << path << " did not end\n";
     return 1;
   }
+  const replay::Replay& recorded = played.recorded;
   const std::string bytes = replay::encode(recorded);
   if (!platform::write_file_atomically(argv[2], bytes)) {
     std::cerr << "marksman_replay: cannot write " << argv[2] << "\n";
