@@ -17,6 +17,7 @@
 #include "app/sniper_gamesystem.h"
 #include "platform/display.h"
 #include "platform/pointer.h"
+#include "play/window_views.h"
 
 void display() {
   if (!smooth_display()) sys.display();
@@ -101,6 +102,7 @@ int run_game(int argc, char** argv) {
   glutInit(&glut_argc, argv);
   glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
   glutCreateWindow("Quorrelstead");
+  install_window_views();
   if (parsed.options.fullscreen) toggle_fullscreen();
   // Closing the window returns from the main loop, so the ending below runs.
   glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);

@@ -1,7 +1,5 @@
 #include "play/play_state.h"
 
-#include <GL/freeglut.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -13,12 +11,13 @@
 #include "platform/console.h"
 #include "platform/encoding.h"
 #include "platform/pointer.h"
-#include "play/play_view.h"
+#include "play/scope_outline.h"
+#include "play/play_frame.h"
 #include "play/results.h"
 #include "score/result_record.h"
 #include "sound/effect.h"
 #include "states/gamesystem.h"
-#include "states/menu_state.h"
+#include "states/mouse_codes.h"
 #include "states/progress.h"
 #include "world/angle.h"
 #include "world/random.h"
@@ -138,7 +137,7 @@ void Play_State::buttaiinit() {
 void Play_State::mouse(int button, int state, int, int, Gamesystem*) {
   // A shot goes where the movements made before it have turned the view.
   follow_pointer_motion();
-  if (button != GLUT_LEFT_BUTTON || state != GLUT_DOWN) return;
+  if (button != left_button || state != button_down) return;
   replay::Input click;
   click.tick = ticks_played;
   click.kind = replay::InputKind::click;
@@ -330,21 +329,38 @@ void Play_State::display(Gamesystem* sys, const Figure_Painter& figures, const H
 }
 
 void Play_State::draw_frame(Gamesystem* sys, const Figure_Painter* figures, const HudValues& texts) {
-  static const float lightpos[4] = {3.0f, 40.0f, 5.0f, 1.0f};
   // The frame shows every movement made up to now.
   follow_pointer_motion();
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glLoadIdentity();
-  glRotated(turn, 0, 1, 0);
-  glRotated(pitch, 1, 0, 0);
-  glRotated(yaw, 0, 1, 0);
-  glTranslated(-eye.x, -eye.y, -eye.z);
-  glLightfv(GL_LIGHT0, GL_POSITION, lightpos);
-  if (figures != nullptr) {
-    figures->paint(field);
-  } else {
-    field.draw_buttai();
-  }
-  draw_hud(sys, texts);
-  scene();
+  play_frame().draw(*this, sys, figures, texts);
 }
+
+HudValues Play_State::hud_values(const Gamesystem& sys) const {
+  HudValues values;
+  values.finished = finished;
+  values.allclear = allclear;
+  values.stage = stage;
+  values.ammo = ammo;
+  values.shots = shots;
+  values.tick = field.tick;
+  values.clearcount = field.clearcount;
+  values.lives = field.lives;
+  values.combo = field.combo;
+  values.hits = field.hits;
+  values.level = sys.level;
+  return values;
+}
+
+namespace {
+
+const Play_Frame no_frame;
+const Play_Frame* current_frame = &no_frame;
+
+}  // namespace
+
+const Play_Frame* set_play_frame(const Play_Frame* frame) {
+  const Play_Frame* const previous = current_frame == &no_frame ? nullptr : current_frame;
+  current_frame = frame != nullptr ? frame : &no_frame;
+  return previous;
+}
+
+const Play_Frame& play_frame() { return *current_frame; }

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "play/hud.h"
+#include "play/hud_values.h"
 #include "play/play_listener.h"
 #include "states/state.h"
 #include "world/sniper_field.h"
@@ -52,7 +52,8 @@ class Play_State final : public State {
 
   // Loads the next stage section of the course into the field.
   void buttaiinit();
-  // Draws the texts of the frame: the running display or the results.
+  // Draws the texts of the frame: the running display or the results (in
+  // the window's view, which defines it).
   void scoredisplay(Gamesystem* sys);
 
   std::string course_text;  // the stage file as read when the course started

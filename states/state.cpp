@@ -1,13 +1,27 @@
 #include "states/state.h"
 
-#include <GL/glu.h>
-
 #include <cmath>
 
 #include "platform/pointer.h"
 #include "states/gamesystem.h"
+#include "states/scene_window.h"
 
 std::map<state_enum, State*> State::State_list;
+
+namespace {
+
+Scene_Window no_window;
+Scene_Window* current_window = &no_window;
+
+}  // namespace
+
+Scene_Window* set_scene_window(Scene_Window* window) {
+  Scene_Window* const previous = current_window == &no_window ? nullptr : current_window;
+  current_window = window != nullptr ? window : &no_window;
+  return previous;
+}
+
+Scene_Window& scene_window() { return *current_window; }
 
 void State::state_init(Gamesystem*) {}
 void State::mouse(int, int, int, int, Gamesystem*) {}
@@ -28,13 +42,7 @@ double vertical_field_of_view(int w, int h) {
 void State::resize(int w, int h, Gamesystem* sys) {
   sys->width = w;
   sys->height = h;
-  glViewport(0, 0, w, h);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  // A window of height 0 keeps a finite projection.
-  const double aspect = static_cast<double>(w) / static_cast<double>(h > 0 ? h : 1);
-  gluPerspective(vertical_field_of_view(w, h), aspect, 1.0, 300.0);
-  glMatrixMode(GL_MODELVIEW);
+  scene_window().fit_projection(w, h);
   platform::pointer_warp_screen(w / 2, h / 2);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/pointer.h"
+#include "play/window_views.h"
 #include "states/gamesystem.h"
 #include "states/state.h"
 #include "tests/support/screen_pointer.h"
@@ -26,6 +27,7 @@ class Resize : public testing::Test {
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     glutCreateWindow("resize test");
+    install_window_views();
     platform::set_pointer_backend(&platform::glut_pointer_backend());
   }
   void SetUp() override {
