@@ -2,8 +2,8 @@
 # The golden trace on every build: plain, sanitized and fuzz, each with gcc
 # and clang. Each must print the same checksum, equal to the one kept in
 # tests/golden/trace.txt, and no build may compile with a flag that changes
-# floating-point results (fast-math and its parts, contraction other than
-# off, or code for a particular processor).
+# floating-point results (see scripts/float_flags.sh; scripts/cross_golden.sh
+# applies the same check to the arm64 and i686 builds).
 #
 # Usage: scripts/golden_trace.sh
 #   Reuses build/, build-asan/ and build-fuzz/ as ./test, scripts/sanitize.sh
@@ -13,6 +13,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 read -r course ticks expected <tests/golden/trace.txt
+source scripts/float_flags.sh
 
 have() { command -v "$1" >/dev/null 2>&1; }
 for tool in gcc g++ clang clang++; do
@@ -57,10 +58,6 @@ add_build sanitized-clang Clang "$asan" build-golden/sanitized-clang "${common[@
 add_build sanitized-gcc GNU "$asan" build-golden/sanitized-gcc "${common[@]}" "${gcc_[@]}" -DQS_SANITIZE=ON || status=1
 add_build fuzz-clang Clang build-fuzz build-fuzz "${common[@]}" "${clang_[@]}" "${fuzz_flags[@]}" || status=1
 
-# Flags that let the compiler compute floating point differently from the
-# source: any of them in a compile command fails the check.
-forbidden='-ffast-math|-Ofast|-funsafe-math-optimizations|-fassociative-math|-freciprocal-math|-ffinite-math-only|-fno-signed-zeros|-fno-trapping-math|-fcx-limited-range|-ffp-contract=(fast|on)|-ffp-model=fast|-march=|-mtune=native|-mfma|-mavx|-mfpmath=387|-fexcess-precision=fast|-mno-sse2'
-
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 printf '%-16s %-18s %s\n' build checksum result
@@ -73,16 +70,11 @@ for entry in "${builds[@]}"; do
     status=1
     continue
   fi
-  commands="$dir/compile_commands.json"
-  bad=$(grep -oE -- "$forbidden" "$commands" | sort -u | tr '\n' ' ')
-  contract_off=$(grep -c -- '"command"' "$commands")
-  with_off=$(grep -- '"command"' "$commands" | grep -c -- '-ffp-contract=off')
+  flags=$(float_flag_problems "$dir" | tr '\n' ';')
   sum=$("$dir/tools/golden_trace/golden_trace" "$root/data/$course" "$ticks" 2>"$dir/golden-run.log") || sum=-
   result=ok
-  if [ -n "$bad" ]; then
-    result="FAILED (flags: $bad)"
-  elif [ "$with_off" -ne "$contract_off" ]; then
-    result="FAILED ($((contract_off - with_off)) compile commands without -ffp-contract=off)"
+  if [ -n "$flags" ]; then
+    result="FAILED ($flags)"
   elif [ "$sum" != "$expected" ]; then
     result="FAILED (expected $expected)"
   fi
