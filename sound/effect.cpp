@@ -41,7 +41,11 @@ void offer_effect_sink(EffectSink* sink) {
   if (!g_other_chosen) g_sink = sink;
 }
 
-void install_audio_device(AudioDevice& device) { g_device = &device; }
+AudioDevice& install_audio_device(AudioDevice& device) {
+  AudioDevice& previous = *g_device;
+  g_device = &device;
+  return previous;
+}
 
 AudioDevice& audio_device() { return *g_device; }
 

@@ -28,9 +28,10 @@ class AudioDevice {
   virtual void close_music(std::uint32_t /*id*/) {}
 };
 
-// Installs the device (not owned, living until the process ends); the audio
-// library does this when it is part of the program.
-void install_audio_device(AudioDevice& device);
+// Installs the device (not owned, living until the process ends) and returns
+// the one it replaces; the audio library does this when it is part of the
+// program.
+AudioDevice& install_audio_device(AudioDevice& device);
 AudioDevice& audio_device();
 
 }  // namespace sound
