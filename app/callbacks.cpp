@@ -17,6 +17,7 @@
 #include "app/sniper_gamesystem.h"
 #include "platform/display.h"
 #include "platform/pointer.h"
+#include "platform/pointer_aim.h"
 #include "play/window_views.h"
 
 void display() {
@@ -109,6 +110,8 @@ int run_game(int argc, char** argv) {
   // A watched run turns only by its recorded inputs: the viewer's mouse is
   // not read.
   platform::set_pointer_backend(&platform::glut_pointer_backend(parsed.options.raw_motion && !watching));
+  static platform::PointerAim pointer_aim;
+  platform::set_aim_input(&pointer_aim);
   glutDisplayFunc(display);
   glutReshapeFunc(resize);
   glutKeyboardFunc(keyboard);

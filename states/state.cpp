@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/pointer.h"
+#include "platform/aim_input.h"
 #include "states/gamesystem.h"
 #include "states/scene_window.h"
 
@@ -25,10 +25,7 @@ Scene_Window& scene_window() { return *current_window; }
 
 void State::state_init(Gamesystem*) {}
 void State::mouse(int, int, int, int, Gamesystem*) {}
-// No scene but play aims, yet the echoes of warps made meanwhile (by a resize,
-// or a pull-back just before the course ended) still come, and must not stay
-// pending to be mistaken for a real movement later.
-void State::mouse_move(int x, int y, Gamesystem*) { platform::pointer_take_echo(x, y); }
+void State::mouse_move(int x, int y, Gamesystem*) { platform::aim_input().passed(x, y); }
 void State::keyboard(unsigned char, int, int, Gamesystem*) {}
 void State::timer(int, Gamesystem*) {}
 void State::display(Gamesystem*) {}
@@ -43,7 +40,7 @@ void State::resize(int w, int h, Gamesystem* sys) {
   sys->width = w;
   sys->height = h;
   scene_window().fit_projection(w, h);
-  platform::pointer_warp_screen(w / 2, h / 2);
+  platform::aim_input().resized(w, h);
 }
 
 State* State::state_transfer(state_enum nextstate) {

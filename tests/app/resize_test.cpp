@@ -8,6 +8,7 @@
 #include "play/window_views.h"
 #include "states/gamesystem.h"
 #include "states/state.h"
+#include "tests/support/recorders.h"
 #include "tests/support/screen_pointer.h"
 
 namespace {
@@ -35,6 +36,7 @@ class Resize : public testing::Test {
   }
   TestSystem sys;
   Scene scene;
+  PointerAimInstalled aim;
 };
 
 struct SizeCase {
