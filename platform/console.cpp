@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/encoding.h"
+#include "platform/seam.h"
 
 namespace platform {
 namespace {
@@ -19,16 +20,12 @@ class TerminalSink final : public ConsoleSink {
 };
 
 TerminalSink terminal;
-ConsoleSink* sink = &terminal;
+Seam<ConsoleSink> sinks(terminal);
 bool quiet_console = false;
 
 }  // namespace
 
-ConsoleSink* set_console_sink(ConsoleSink* next) {
-  ConsoleSink* const previous = sink == &terminal ? nullptr : sink;
-  sink = next != nullptr ? next : &terminal;
-  return previous;
-}
+ConsoleSink* set_console_sink(ConsoleSink* sink) { return sinks.install(sink); }
 
 bool set_console_quiet(bool quiet) {
   const bool previous = quiet_console;
@@ -37,7 +34,7 @@ bool set_console_quiet(bool quiet) {
 }
 
 void console_line(std::string_view utf8) {
-  if (!quiet_console) sink->line(utf8);
+  if (!quiet_console) sinks.get().line(utf8);
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 
 #include "platform/console.h"
 #include "platform/encoding.h"
+#include "platform/seam.h"
 #include "platform/aim_input.h"
 #include "play/scope_outline.h"
 #include "play/play_frame.h"
@@ -283,14 +284,10 @@ HudValues Play_State::hud_values(const Gamesystem& sys) const {
 namespace {
 
 const Play_Frame no_frame;
-const Play_Frame* current_frame = &no_frame;
+Seam<const Play_Frame> frames(no_frame);
 
 }  // namespace
 
-const Play_Frame* set_play_frame(const Play_Frame* frame) {
-  const Play_Frame* const previous = current_frame == &no_frame ? nullptr : current_frame;
-  current_frame = frame != nullptr ? frame : &no_frame;
-  return previous;
-}
+const Play_Frame* set_play_frame(const Play_Frame* frame) { return frames.install(frame); }
 
-const Play_Frame& play_frame() { return *current_frame; }
+const Play_Frame& play_frame() { return frames.get(); }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/aim_input.h"
+#include "platform/seam.h"
 #include "states/gamesystem.h"
 #include "states/scene_window.h"
 
@@ -11,17 +12,13 @@ std::map<state_enum, State*> State::State_list;
 namespace {
 
 Scene_Window no_window;
-Scene_Window* current_window = &no_window;
+Seam<Scene_Window> windows(no_window);
 
 }  // namespace
 
-Scene_Window* set_scene_window(Scene_Window* window) {
-  Scene_Window* const previous = current_window == &no_window ? nullptr : current_window;
-  current_window = window != nullptr ? window : &no_window;
-  return previous;
-}
+Scene_Window* set_scene_window(Scene_Window* window) { return windows.install(window); }
 
-Scene_Window& scene_window() { return *current_window; }
+Scene_Window& scene_window() { return windows.get(); }
 
 void State::state_init(Gamesystem*) {}
 void State::mouse(int, int, int, int, Gamesystem*) {}

@@ -1,16 +1,14 @@
 #include "world/painter.h"
 
+#include "platform/seam.h"
+
 namespace {
 
 Painter nothing_drawn;
-Painter* current = &nothing_drawn;
+Seam<Painter> painters(nothing_drawn);
 
 }  // namespace
 
-Painter* set_painter(Painter* painter) {
-  Painter* const previous = current == &nothing_drawn ? nullptr : current;
-  current = painter != nullptr ? painter : &nothing_drawn;
-  return previous;
-}
+Painter* set_painter(Painter* painter) { return painters.install(painter); }
 
-Painter& painter() { return *current; }
+Painter& painter() { return painters.get(); }
