@@ -21,9 +21,11 @@ void Gl_Play_Frame::draw(Play_State& play, Gamesystem* sys, const Figure_Painter
   } else {
     play.field.draw_buttai();
   }
-  draw_hud(sys, texts);
+  draw_texts(sys, texts);
   scene();
 }
+
+void Gl_Play_Frame::draw_texts(Gamesystem* sys, const HudValues& texts) const { draw_hud(sys, texts); }
 
 const Gl_Play_Frame& gl_play_frame() {
   static const Gl_Play_Frame frame;

@@ -7,7 +7,6 @@
 
 #include "play/hud.h"
 #include "play/hud_texts.h"
-#include "play/play_state.h"
 #include "play/results.h"
 #include "states/gamesystem.h"
 #include "states/window_square.h"
@@ -33,8 +32,6 @@ class TextColour {
 };
 
 }  // namespace
-
-void Play_State::scoredisplay(Gamesystem* sys) { draw_hud(sys, hud_values(*sys)); }
 
 void draw_hud(Gamesystem* sys, const HudValues& v) {
   const TextColour colour;

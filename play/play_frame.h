@@ -14,6 +14,8 @@ class Play_Frame {
   // as it stands) and the texts drawn from `texts`.
   virtual void draw(Play_State& /*play*/, Gamesystem* /*sys*/, const Figure_Painter* /*figures*/,
                     const HudValues& /*texts*/) const {}
+  // The frame's texts alone: the running display, or the results.
+  virtual void draw_texts(Gamesystem* /*sys*/, const HudValues& /*texts*/) const {}
 };
 
 // Installs a frame (not owned) and returns the previous one; null installs

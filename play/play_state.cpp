@@ -10,10 +10,10 @@
 
 #include "platform/console.h"
 #include "platform/encoding.h"
-#include "platform/seam.h"
 #include "platform/aim_input.h"
-#include "play/scope_outline.h"
+#include "platform/seam.h"
 #include "play/play_frame.h"
+#include "play/scope_outline.h"
 #include "play/results.h"
 #include "score/result_record.h"
 #include "sound/effect.h"
@@ -264,6 +264,8 @@ void Play_State::draw_frame(Gamesystem* sys, const Figure_Painter* figures, cons
   follow_aim();
   play_frame().draw(*this, sys, figures, texts);
 }
+
+void Play_State::scoredisplay(Gamesystem* sys) { play_frame().draw_texts(sys, hud_values(*sys)); }
 
 HudValues Play_State::hud_values(const Gamesystem& sys) const {
   HudValues values;

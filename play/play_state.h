@@ -50,8 +50,7 @@ class Play_State final : public State {
 
   // Loads the next stage section of the course into the field.
   void buttaiinit();
-  // Draws the texts of the frame: the running display or the results (in
-  // the window's view, which defines it).
+  // Draws the texts of the frame: the running display or the results.
   void scoredisplay(Gamesystem* sys);
 
   std::string course_text;  // the stage file as read when the course started
