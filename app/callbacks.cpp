@@ -10,15 +10,17 @@
 #include <string>
 
 #include "app/fullscreen.h"
-#include "app/music_start.h"
-#include "app/options.h"
 #include "app/library_commands.h"
 #include "app/library_pages.h"
+#include "app/music_start.h"
+#include "app/options.h"
 #include "app/replay_commands.h"
 #include "app/smooth_frames.h"
 #include "app/sniper_gamesystem.h"
 #include "platform/display.h"
 #include "platform/pointer.h"
+#include "platform/pointer_aim.h"
+#include "play/window_views.h"
 #include "records/records_log.h"
 
 void display() {
@@ -112,12 +114,15 @@ int run_game(int argc, char** argv) {
   glutInit(&glut_argc, argv);
   glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
   glutCreateWindow("Quorrelstead");
+  install_window_views();
   if (parsed.options.fullscreen) toggle_fullscreen();
   // Closing the window returns from the main loop, so the ending below runs.
   glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
   // A watched run turns only by its recorded inputs: the viewer's mouse is
   // not read.
   platform::set_pointer_backend(&platform::glut_pointer_backend(parsed.options.raw_motion && !watching));
+  static platform::PointerAim pointer_aim;
+  platform::set_aim_input(&pointer_aim);
   glutDisplayFunc(display);
   glutReshapeFunc(resize);
   glutKeyboardFunc(keyboard);

@@ -4,13 +4,28 @@
 #include <string>
 
 #include "platform/encoding.h"
+#include "platform/seam.h"
 
 namespace platform {
 namespace {
 
+class TerminalSink final : public ConsoleSink {
+ public:
+  void line(std::string_view utf8) override {
+    const std::string text = to_console(utf8);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+  }
+};
+
+TerminalSink terminal;
+Seam<ConsoleSink> sinks(terminal);
 bool quiet_console = false;
 
 }  // namespace
+
+ConsoleSink* set_console_sink(ConsoleSink* sink) { return sinks.install(sink); }
 
 bool set_console_quiet(bool quiet) {
   const bool previous = quiet_console;
@@ -19,11 +34,7 @@ bool set_console_quiet(bool quiet) {
 }
 
 void console_line(std::string_view utf8) {
-  if (quiet_console) return;
-  const std::string text = to_console(utf8);
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
+  if (!quiet_console) sinks.get().line(utf8);
 }
 
 }  // namespace platform

@@ -1,12 +1,25 @@
 #pragma once
-// Console output. Every text is given as UTF-8 and written in the terminal's
-// encoding, flushed at once so that it interleaves correctly with other output.
+// Console output. Every line goes to the console sink in place; the default
+// one writes it in the terminal's encoding, flushed at once so that it
+// interleaves correctly with other output.
 #include <string_view>
 
 namespace platform {
 
-// Writes the text and a line end.
+// Where console lines go.
+class ConsoleSink {
+ public:
+  virtual ~ConsoleSink() = default;
+  // One line of UTF-8 text, without its line end.
+  virtual void line(std::string_view /*utf8*/) {}
+};
+
+// Hands the text to the console sink as one line.
 void console_line(std::string_view utf8);
+
+// Installs a sink (not owned) and returns the previous one; null installs
+// the terminal's sink again.
+ConsoleSink* set_console_sink(ConsoleSink* sink);
 
 // Silences console_line (true) or lets it write again (false); returns the
 // previous setting. A run played again headless keeps its log to itself.

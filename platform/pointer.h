@@ -1,17 +1,13 @@
 #pragma once
 // The mouse pointer: hiding it, moving it, keeping it in the window, and the
-// real movements of the mouse. The game talks to this seam only, so that the
-// play logic runs in tests without a window; the window layer installs the
+// real movements of the mouse. The pointer's aim talks to this seam only, so
+// that it runs in tests without a window; the window layer installs the
 // real backend once the window exists.
 #include <vector>
 
-namespace platform {
+#include "platform/aim_input.h"  // PointerMotion
 
-// One real movement of the mouse, in the pointer's own pixels, fraction kept.
-struct PointerMotion {
-  double dx;
-  double dy;
-};
+namespace platform {
 
 class PointerBackend {
  public:

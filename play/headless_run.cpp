@@ -1,10 +1,8 @@
 #include "play/headless_run.h"
 
-#include <GL/freeglut.h>
-
 #include "platform/console.h"
-#include "play/results.h"
 #include "sound/effect.h"
+#include "states/mouse_codes.h"
 #include "world/random.h"
 
 Headless_Run::Silence::Silence()
@@ -51,7 +49,7 @@ void Headless_Run::deliver(const replay::Input& input) {
       play_->turn_view(input.dx, input.dy);
       break;
     case replay::InputKind::click:
-      play_->mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 0, 0, &sys_);
+      play_->mouse(left_button, button_down, 0, 0, &sys_);
       break;
     case replay::InputKind::key: {
       const unsigned char k = input.key;
@@ -64,18 +62,6 @@ void Headless_Run::deliver(const replay::Input& input) {
 
 void Headless_Run::tick() {
   if (in_course()) play_->timer(0, &sys_);
-}
-
-replay::Result result_of(const Play_State& play) {
-  replay::Result result;
-  result.ticks = play.ticks_played;
-  result.stage = play.stage;
-  result.shots = play.shots;
-  result.hits = play.field.hits;
-  result.lives = play.field.lives;
-  result.cleared = play.allclear;
-  result.title = rank_title(play.stage).ranked;
-  return result;
 }
 
 Playback play_back(const Run_Start& start, const std::vector<replay::Input>& inputs,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "play/play_state.h"
+#include "play/run_result.h"
 #include "replay/replay.h"
 #include "sound/effect.h"
 #include "states/gamesystem.h"
@@ -65,9 +66,6 @@ class Headless_Run {
   System sys_;
   std::unique_ptr<Play_State> play_;
 };
-
-// The result the scene shows, as a replay records it.
-replay::Result result_of(const Play_State& play);
 
 // Told after every tick of a run played back.
 class Tick_Observer {

@@ -7,7 +7,6 @@
 
 #include "play/hud.h"
 #include "play/hud_texts.h"
-#include "play/play_state.h"
 #include "play/results.h"
 #include "states/gamesystem.h"
 #include "states/window_square.h"
@@ -33,24 +32,6 @@ class TextColour {
 };
 
 }  // namespace
-
-HudValues Play_State::hud_values(const Gamesystem& sys) const {
-  HudValues values;
-  values.finished = finished;
-  values.allclear = allclear;
-  values.stage = stage;
-  values.ammo = ammo;
-  values.shots = shots;
-  values.tick = field.tick;
-  values.clearcount = field.clearcount;
-  values.lives = field.lives;
-  values.combo = field.combo;
-  values.hits = field.hits;
-  values.level = sys.level;
-  return values;
-}
-
-void Play_State::scoredisplay(Gamesystem* sys) { draw_hud(sys, hud_values(*sys)); }
 
 void draw_hud(Gamesystem* sys, const HudValues& v) {
   const TextColour colour;

@@ -1,7 +1,5 @@
 #include "play/play_state.h"
 
-#include <GL/freeglut.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -12,13 +10,15 @@
 
 #include "platform/console.h"
 #include "platform/encoding.h"
-#include "platform/pointer.h"
-#include "play/play_view.h"
+#include "platform/aim_input.h"
+#include "platform/seam.h"
+#include "play/play_frame.h"
+#include "play/scope_outline.h"
 #include "play/results.h"
 #include "score/result_record.h"
 #include "sound/effect.h"
 #include "states/gamesystem.h"
-#include "states/menu_state.h"
+#include "states/mouse_codes.h"
 #include "states/progress.h"
 #include "world/angle.h"
 #include "world/random.h"
@@ -32,15 +32,6 @@ namespace {
 // The music is restarted every this many ticks: 110 seconds of play.
 constexpr std::int32_t music_period = 1100;
 constexpr std::int32_t stage_clear_banner_ticks = 30;
-
-// Motion events in a row that move the pointer with no raw motion before the
-// game stops waiting for raw motion: a single one is the pointer coming back
-// into the window, or a warp by another program. Raw movements are matched
-// with motion events by count, since a tick may take a burst of them before
-// the window's motion events come; the bound keeps movements against the
-// window's edge, which move no pointer, from hiding a change of device.
-constexpr int moves_to_give_up_raw_motion = 3;
-constexpr int max_unmatched_raw_motion = 64;
 
 // The aim's limits in pixels of pointer movement, at 0.2 degrees a pixel:
 // yaw -45 to 45, pitch -60 to 20.
@@ -96,15 +87,7 @@ void Play_State::begin_course(const std::string& text, Gamesystem* sys) {
   turn = 0;
   eye = {0, 6, 0};
   field.hits = 0;
-  platform::pointer_hide();
-  // Warps made before play (a resize in the menu, a pull-back whose echo came
-  // after the course ended) are no echo to wait for now; nor are movements
-  // made in the menu an aim.
-  platform::pointer_forget_warps();
-  platform::pointer_take_motion();
-  unmatched_raw_motion = 0;
-  moves_without_raw_motion = 0;
-  platform::pointer_confine(true);
+  platform::aim_input().start_aiming();
   buttaiinit();
   finished = false;
   allclear = false;
@@ -137,8 +120,8 @@ void Play_State::buttaiinit() {
 
 void Play_State::mouse(int button, int state, int, int, Gamesystem*) {
   // A shot goes where the movements made before it have turned the view.
-  follow_pointer_motion();
-  if (button != GLUT_LEFT_BUTTON || state != GLUT_DOWN) return;
+  follow_aim();
+  if (button != left_button || state != button_down) return;
   replay::Input click;
   click.tick = ticks_played;
   click.kind = replay::InputKind::click;
@@ -153,7 +136,7 @@ void Play_State::mouse(int button, int state, int, int, Gamesystem*) {
 void Play_State::fire() {
   std::unique_ptr<tama> bullet(new (std::nothrow) tama);
   if (bullet == nullptr) {
-    platform::pointer_confine(false);
+    platform::aim_input().stop_aiming();
     platform::console_line("メモリ割り当てエラー");
     std::exit(-1);
   }
@@ -177,68 +160,15 @@ void Play_State::fire() {
 }
 
 void Play_State::mouse_move(int _x, int _y, Gamesystem* sys) {
-  if (platform::pointer_reports_motion()) {
-    place_pointer(_x, _y, sys);
-    if (platform::pointer_reports_motion()) return;
-    // Raw motion was given up: this event is the first of the old way.
-    pointer_seen = false;
-  }
-  if (!pointer_seen) {
-    pointer_seen = true;
-    xo = _x;
-    yo = _y;
-  } else if (platform::pointer_take_echo(_x, _y)) {
-    // The echo of a pull-back: only the reference moves.
-    xo = _x;
-    yo = _y;
-    return;
-  }
-  // Each real movement counts from the previous event, so movements that
-  // arrive in a burst before their echoes are neither lost nor doubled.
-  turn_view(_x - xo, _y - yo);
-  xo = _x;
-  yo = _y;
-  platform::pointer_warp(sys->width / 2, sys->height / 2);
-}
-
-void Play_State::follow_pointer_motion() {
-  for (const platform::PointerMotion& motion : platform::pointer_take_motion()) {
-    unmatched_raw_motion = std::min(unmatched_raw_motion + 1, max_unmatched_raw_motion);
-    turn_view(motion.dx, motion.dy);
+  for (const platform::PointerMotion& movement : platform::aim_input().moved(_x, _y, sys->width, sys->height)) {
+    turn_view(movement.dx, movement.dy);
   }
 }
 
-void Play_State::place_pointer(int x, int y, Gamesystem* sys) {
-  follow_pointer_motion();
-  // A pull-back moves the pointer but is no movement of the mouse.
-  const bool echo = platform::pointer_take_echo(x, y);
-  const bool moved = pointer_seen && (x != xo || y != yo);
-  if (echo || !moved) {
-    // Nothing to match.
-  } else if (unmatched_raw_motion > 0) {
-    --unmatched_raw_motion;
-    moves_without_raw_motion = 0;
-  } else if (++moves_without_raw_motion == moves_to_give_up_raw_motion) {
-    platform::pointer_give_up_raw_motion();
-    moves_without_raw_motion = 0;
-    return;
+void Play_State::follow_aim() {
+  for (const platform::PointerMotion& movement : platform::aim_input().follow()) {
+    turn_view(movement.dx, movement.dy);
   }
-  pointer_seen = true;
-  xo = x;
-  yo = y;
-  recentre_near_edge(x, y, sys);
-}
-
-// Raw motion goes on at the window's edge, but a pointer that stays there
-// would leave the window where confining it is not possible yet; well inside,
-// it is left alone.
-void Play_State::recentre_near_edge(int x, int y, const Gamesystem* sys) {
-  const int margin_x = sys->width / 8;
-  const int margin_y = sys->height / 8;
-  if (x > margin_x && x < sys->width - margin_x && y > margin_y && y < sys->height - margin_y) {
-    return;
-  }
-  platform::pointer_warp(sys->width / 2, sys->height / 2);
 }
 
 void Play_State::turn_view(double dx, double dy) {
@@ -268,7 +198,7 @@ void Play_State::keyboard(unsigned char key, int, int, Gamesystem* sys) {
     heard(pressed);
   }
   if (quits) {
-    platform::pointer_confine(false);
+    platform::aim_input().stop_aiming();
     std::exit(0);
   }
   if (!finished) return;
@@ -282,7 +212,7 @@ void Play_State::keyboard(unsigned char key, int, int, Gamesystem* sys) {
 }
 
 void Play_State::timer(int, Gamesystem* sys) {
-  follow_pointer_motion();
+  follow_aim();
   if (field.tick % music_period == 0) sys->bgm.Play();
   field.tick = (field.tick + 1) % 2147483647;
   ticks_played += 1;
@@ -312,7 +242,7 @@ void Play_State::timer(int, Gamesystem* sys) {
 
 void Play_State::end_course(Gamesystem* sys) {
   // The results screen: the pointer is free to leave the window.
-  platform::pointer_confine(false);
+  platform::aim_input().stop_aiming();
   if (keep_results) {
     const std::int32_t rate = hit_rate(field.hits, shots);
     const clData record = result_record(stage, rate, platform::to_sjis(rank_title(stage).ranked));
@@ -330,21 +260,36 @@ void Play_State::display(Gamesystem* sys, const Figure_Painter& figures, const H
 }
 
 void Play_State::draw_frame(Gamesystem* sys, const Figure_Painter* figures, const HudValues& texts) {
-  static const float lightpos[4] = {3.0f, 40.0f, 5.0f, 1.0f};
   // The frame shows every movement made up to now.
-  follow_pointer_motion();
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glLoadIdentity();
-  glRotated(turn, 0, 1, 0);
-  glRotated(pitch, 1, 0, 0);
-  glRotated(yaw, 0, 1, 0);
-  glTranslated(-eye.x, -eye.y, -eye.z);
-  glLightfv(GL_LIGHT0, GL_POSITION, lightpos);
-  if (figures != nullptr) {
-    figures->paint(field);
-  } else {
-    field.draw_buttai();
-  }
-  draw_hud(sys, texts);
-  scene();
+  follow_aim();
+  play_frame().draw(*this, sys, figures, texts);
 }
+
+void Play_State::scoredisplay(Gamesystem* sys) { play_frame().draw_texts(sys, hud_values(*sys)); }
+
+HudValues Play_State::hud_values(const Gamesystem& sys) const {
+  HudValues values;
+  values.finished = finished;
+  values.allclear = allclear;
+  values.stage = stage;
+  values.ammo = ammo;
+  values.shots = shots;
+  values.tick = field.tick;
+  values.clearcount = field.clearcount;
+  values.lives = field.lives;
+  values.combo = field.combo;
+  values.hits = field.hits;
+  values.level = sys.level;
+  return values;
+}
+
+namespace {
+
+const Play_Frame no_frame;
+Seam<const Play_Frame> frames(no_frame);
+
+}  // namespace
+
+const Play_Frame* set_play_frame(const Play_Frame* frame) { return frames.install(frame); }
+
+const Play_Frame& play_frame() { return frames.get(); }

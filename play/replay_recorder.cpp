@@ -1,7 +1,7 @@
 #include "play/replay_recorder.h"
 
-#include "play/headless_run.h"
 #include "play/play_state.h"
+#include "play/run_result.h"
 #include "states/gamesystem.h"
 
 void Replay_Recorder::course_started(const Play_State& play, const Gamesystem& sys) {

@@ -1,10 +1,9 @@
 #include "play/replay_scene.h"
 
-#include <GL/freeglut.h>
-
 #include <cstdlib>
 
 #include "states/gamesystem.h"
+#include "states/mouse_codes.h"
 #include "world/random.h"
 
 void Replay_State::state_init(Gamesystem* sys) {
@@ -31,7 +30,7 @@ void Replay_State::timer(int value, Gamesystem* sys) {
         play_.turn_view(in.dx, in.dy);
         break;
       case replay::InputKind::click:
-        play_.mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 0, 0, sys);
+        play_.mouse(left_button, button_down, 0, 0, sys);
         break;
       case replay::InputKind::key:
         // The key that left the results: the watcher stays on them.

@@ -1,37 +1,48 @@
 #include "play/smooth_view.h"
 
-#include <GL/gl.h>
+#include "world/painter.h"
 
 namespace {
 
-// Draws each object, in the field's own order, at the place the motion gives
-// it. An object drawn where it stands is drawn with the very same commands as
-// in the plain frame.
+// Draws the next object at the place the motion gives it: the painter in
+// place, with only the move to the object's position changed. An object
+// drawn where it stands is drawn with the very same commands as in the plain
+// frame.
+class Placed_Painter final : public Painter {
+ public:
+  explicit Placed_Painter(Painter& inner) : inner_(inner) {}
+
+  VECTORD at{};
+
+  void move_to(const VECTORD&) override { inner_.move_to(at); }
+  void sphere(double radius, int slices, const float (&color)[4]) override {
+    inner_.sphere(radius, slices, color);
+  }
+  void cube(double edge, const float (&color)[4]) override { inner_.cube(edge, color); }
+  void move_back() override { inner_.move_back(); }
+
+ private:
+  Painter& inner_;
+};
+
+// Draws each object, in the field's own order, where the motion shows it.
 class Interpolated_Figures final : public Figure_Painter {
  public:
   Interpolated_Figures(const Tick_Motion& motion, double fraction)
       : motion_(motion), fraction_(fraction) {}
 
   void paint(const Sniper_Field& field) const override {
+    Placed_Painter placed(painter());
+    const Painter_Scope in_place(placed);
     for (const auto* list : {&field.hitoset, &field.tamaset, &field.buildingset}) {
-      for (const auto& object : *list) draw(*object);
+      for (const auto& object : *list) {
+        placed.at = motion_.drawn_position(*object, fraction_);
+        object->draw();
+      }
     }
   }
 
  private:
-  void draw(buttai& object) const {
-    const VECTORD at = motion_.drawn_position(object, fraction_);
-    if (at.x == object.pos.x && at.y == object.pos.y && at.z == object.pos.z) {
-      object.draw();
-      return;
-    }
-    // The object's own draw with the move to its position replaced.
-    glPushMatrix();
-    glTranslated(at.x, at.y, at.z);
-    object.draw2();
-    glPopMatrix();
-  }
-
   const Tick_Motion& motion_;
   double fraction_;
 };

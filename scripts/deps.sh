@@ -7,7 +7,8 @@ build_pkgs=(build-essential cmake pkg-config freeglut3-dev libglu1-mesa-dev zlib
   libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   xfonts-shinonome libfreetype-dev libx11-dev libxi-dev googletest libgtest-dev libbenchmark-dev)
 test_pkgs=(xvfb xdotool x11-utils imagemagick libxtst-dev clang libclang-rt-14-dev llvm weston xwayland
-  dpkg-dev file lintian appstream desktop-file-utils man-db)
+  dpkg-dev file lintian appstream desktop-file-utils man-db
+  g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user zlib1g-dev:arm64 zlib1g-dev:i386)
 
 wanted=("${build_pkgs[@]}")
 [ "${1:-play}" = test ] && wanted+=("${test_pkgs[@]}")
@@ -24,5 +25,12 @@ echo "Installing: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
+# The cross builds link the target's zlib, which comes from Debian's
+# packages for that architecture.
+for pkg in "${missing[@]}"; do
+  arch=${pkg##*:}
+  [ "$arch" = "$pkg" ] && continue
+  dpkg --print-foreign-architectures | grep -qx "$arch" || "${sudo_cmd[@]}" dpkg --add-architecture "$arch"
+done
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

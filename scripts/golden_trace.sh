@@ -2,8 +2,8 @@
 # The golden trace on every build: plain, sanitized and fuzz, each with gcc
 # and clang. Each must print the same checksum, equal to the one kept in
 # tests/golden/trace.txt, and no build may compile with a flag that changes
-# floating-point results (fast-math and its parts, contraction other than
-# off, or code for a particular processor).
+# floating-point results (see scripts/float_flags.sh; scripts/cross_golden.sh
+# applies the same check to the arm64 and i686 builds).
 #
 # Usage: scripts/golden_trace.sh
 #   Reuses build/ and build-asan/ as ./test and scripts/sanitize.sh configure
@@ -14,6 +14,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 read -r course ticks expected <tests/golden/trace.txt
+source scripts/float_flags.sh
 
 have() { command -v "$1" >/dev/null 2>&1; }
 for tool in gcc g++ clang clang++; do
@@ -75,10 +76,6 @@ for entry in "${builds[@]}"; do
 done
 builds=("${merged[@]}")
 
-# Flags that let the compiler compute floating point differently from the
-# source: any of them in a compile command fails the check.
-forbidden='-ffast-math|-Ofast|-funsafe-math-optimizations|-fassociative-math|-freciprocal-math|-ffinite-math-only|-fno-signed-zeros|-fno-trapping-math|-fcx-limited-range|-ffp-contract=(fast|on)|-ffp-model=fast|-march=|-mtune=native|-mfma|-mavx|-mfpmath=387|-fexcess-precision=fast|-mno-sse2'
-
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 printf '%-28s %-18s %s\n' build checksum result
@@ -91,16 +88,11 @@ for entry in "${builds[@]}"; do
     status=1
     continue
   fi
-  commands="$dir/compile_commands.json"
-  bad=$(grep -oE -- "$forbidden" "$commands" | sort -u | tr '\n' ' ')
-  contract_off=$(grep -c -- '"command"' "$commands")
-  with_off=$(grep -- '"command"' "$commands" | grep -c -- '-ffp-contract=off')
+  flags=$(float_flag_problems "$dir" | tr '\n' ';')
   sum=$("$dir/tools/golden_trace/golden_trace" "$root/data/$course" "$ticks" 2>"$dir/golden-run.log") || sum=-
   result=ok
-  if [ -n "$bad" ]; then
-    result="FAILED (flags: $bad)"
-  elif [ "$with_off" -ne "$contract_off" ]; then
-    result="FAILED ($((contract_off - with_off)) compile commands without -ffp-contract=off)"
+  if [ -n "$flags" ]; then
+    result="FAILED ($flags)"
   elif [ "$sum" != "$expected" ]; then
     result="FAILED (expected $expected)"
   fi

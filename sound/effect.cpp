@@ -1,6 +1,5 @@
 #include "sound/effect.h"
 
-#include "sound/audio.h"
 #include "sound/effect_seam.h"
 
 namespace {
@@ -11,10 +10,13 @@ EffectSink* g_device_sink = nullptr;  // the open audio device's sink, if any
 // effects then neither open the device by themselves nor get displaced by it.
 bool g_other_chosen = false;
 
+sound::AudioDevice no_device;
+sound::AudioDevice* g_device = &no_device;
+
 }  // namespace
 
 void play_effect(const char* file) {
-  if (g_sink == nullptr && !g_other_chosen) sound::open_audio_on_first_use();
+  if (g_sink == nullptr && !g_other_chosen) g_device->open_on_first_use();
   if (g_sink != nullptr && file != nullptr) g_sink->play(file);
 }
 
@@ -38,6 +40,14 @@ void offer_effect_sink(EffectSink* sink) {
   g_device_sink = sink;
   if (!g_other_chosen) g_sink = sink;
 }
+
+AudioDevice& install_audio_device(AudioDevice& device) {
+  AudioDevice& previous = *g_device;
+  g_device = &device;
+  return previous;
+}
+
+AudioDevice& audio_device() { return *g_device; }
 
 void withdraw_effect_sink(EffectSink* sink) {
   if (g_device_sink == sink) g_device_sink = nullptr;

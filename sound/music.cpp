@@ -1,12 +1,11 @@
 #include "sound/music.h"
 
-#include "sound/audio.h"
-#include "sound/music_player.h"
+#include "sound/effect_seam.h"
 
 int music::Init(int type, const char* file) {
-  sound::open_audio_on_first_use();
-  sound::MusicPlayer* const player = sound::music_player();
-  const std::uint32_t id = player != nullptr ? player->open(type, file) : 0;
+  sound::AudioDevice& device = sound::audio_device();
+  device.open_on_first_use();
+  const std::uint32_t id = device.open_music(type, file);
   if (id == 0) {
     IsOpen = 0;
     return 0;
@@ -18,8 +17,7 @@ int music::Init(int type, const char* file) {
 
 int music::Play() {
   if (IsOpen == 0) return 1;
-  sound::MusicPlayer* const player = sound::music_player();
-  if (player == nullptr || !player->play(DeviceID)) {
+  if (!sound::audio_device().play_music(DeviceID)) {
     Term();
     return 0;
   }
@@ -28,6 +26,6 @@ int music::Play() {
 
 void music::Term() {
   if (IsOpen != 1) return;
-  if (sound::MusicPlayer* const player = sound::music_player()) player->close(DeviceID);
+  sound::audio_device().close_music(DeviceID);
   IsOpen = 0;
 }

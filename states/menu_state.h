@@ -1,5 +1,6 @@
 #pragma once
 // The difficulty menu: the title, the unlocked courses and the quit choice.
+#include "states/progress.h"
 #include "states/state.h"
 
 // The four courses, in order of difficulty.
@@ -9,8 +10,6 @@ struct Course {
 };
 inline constexpr Course courses[4] = {
     {"basic.txt", 'B'}, {"advanced.txt", 'A'}, {"sniper.txt", 'S'}, {"extreme.txt", 'E'}};
-
-inline constexpr const char* progress_file_name = "data.dat";
 
 class Menu_State final : public State {
  public:

@@ -14,3 +14,6 @@ bool read_progress_file(const char* filename, std::int32_t& value);
 // Replaces the file with the value as text, atomically. False on failure, in
 // which case the old file is untouched.
 bool write_progress_file(const char* filename, std::int32_t value);
+
+// The progress file the menu reads and a completed course writes.
+inline constexpr const char* progress_file_name = "data.dat";

@@ -1,20 +1,28 @@
 #include "states/state.h"
 
-#include <GL/glu.h>
-
 #include <cmath>
 
-#include "platform/pointer.h"
+#include "platform/aim_input.h"
+#include "platform/seam.h"
 #include "states/gamesystem.h"
+#include "states/scene_window.h"
 
 std::map<state_enum, State*> State::State_list;
 
+namespace {
+
+Scene_Window no_window;
+Seam<Scene_Window> windows(no_window);
+
+}  // namespace
+
+Scene_Window* set_scene_window(Scene_Window* window) { return windows.install(window); }
+
+Scene_Window& scene_window() { return windows.get(); }
+
 void State::state_init(Gamesystem*) {}
 void State::mouse(int, int, int, int, Gamesystem*) {}
-// No scene but play aims, yet the echoes of warps made meanwhile (by a resize,
-// or a pull-back just before the course ended) still come, and must not stay
-// pending to be mistaken for a real movement later.
-void State::mouse_move(int x, int y, Gamesystem*) { platform::pointer_take_echo(x, y); }
+void State::mouse_move(int x, int y, Gamesystem*) { platform::aim_input().passed(x, y); }
 void State::keyboard(unsigned char, int, int, Gamesystem*) {}
 void State::timer(int, Gamesystem*) {}
 void State::display(Gamesystem*) {}
@@ -28,14 +36,8 @@ double vertical_field_of_view(int w, int h) {
 void State::resize(int w, int h, Gamesystem* sys) {
   sys->width = w;
   sys->height = h;
-  glViewport(0, 0, w, h);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  // A window of height 0 keeps a finite projection.
-  const double aspect = static_cast<double>(w) / static_cast<double>(h > 0 ? h : 1);
-  gluPerspective(vertical_field_of_view(w, h), aspect, 1.0, 300.0);
-  glMatrixMode(GL_MODELVIEW);
-  platform::pointer_warp_screen(w / 2, h / 2);
+  scene_window().fit_projection(w, h);
+  platform::aim_input().resized(w, h);
 }
 
 State* State::state_transfer(state_enum nextstate) {

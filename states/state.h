@@ -15,7 +15,8 @@ class State {
   virtual void keyboard(unsigned char key, int x, int y, Gamesystem* sys);
   virtual void timer(int value, Gamesystem* sys);
   // Sets the viewport and the projection for the new size (60 degrees across
-  // the smaller side) and puts the pointer at the screen position (w / 2, h / 2).
+  // the smaller side) and tells the aim's input, whose pointer goes to the
+  // screen position (w / 2, h / 2).
   virtual void resize(int w, int h, Gamesystem* sys);
   virtual void display(Gamesystem* sys);
 

@@ -1,6 +1,6 @@
 #include "world/building.h"
 
-#include <GL/freeglut.h>
+#include "world/painter.h"
 
 void building::move() {}
 
@@ -19,6 +19,5 @@ void building::draw2() {
   // Taken from the first call's hook and kept.
   static const float color[4] = {static_cast<float>(r), static_cast<float>(g),
                                  static_cast<float>(b), static_cast<float>(a)};
-  glMaterialfv(GL_FRONT, GL_DIFFUSE, color);
-  glutSolidCube(radius);
+  painter().cube(radius, color);
 }

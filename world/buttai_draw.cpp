@@ -1,15 +1,11 @@
-// Drawing: every object is a lit shape at its position; its colour is the
-// front-face diffuse material (lighting is on, colour tracking off).
-#include <GL/freeglut.h>
-#include <GL/glx.h>
-
+// Drawing: every object is a lit shape at its position, drawn by the painter
+// in place; its colour is the front-face diffuse material.
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
-#include <tuple>
 
 #include "world/buttai.h"
+#include "world/painter.h"
 
 namespace {
 
@@ -22,35 +18,6 @@ int slice_count(double slices) {
   return static_cast<int>(std::clamp(slices, kLow, kHigh));
 }
 
-// The toolkit builds a sphere's geometry anew on every call, which made the
-// figures most of a frame's cost. Each shape is compiled into a display list
-// the first time it is drawn in a context and replayed after that.
-void solid_sphere(double radius, int slices) {
-  using Key = std::tuple<GLXContext, double, int>;
-  static std::map<Key, GLuint> lists;
-  constexpr std::size_t kMaxLists = 256;
-  constexpr int kMaxSlices = 64;  // finer spheres are drawn directly
-  const Key key{glXGetCurrentContext(), radius, slices};
-  const auto found = lists.find(key);
-  if (found != lists.end()) {
-    // A closed sphere's back faces are always hidden by its front: skipping
-    // them halves the rasterising without changing a pixel.
-    glEnable(GL_CULL_FACE);
-    glCallList(found->second);
-    glDisable(GL_CULL_FACE);
-    return;
-  }
-  const GLuint list = slices > 0 && slices <= kMaxSlices && lists.size() < kMaxLists ? glGenLists(1) : 0;
-  if (list == 0) {
-    glutSolidSphere(radius, slices, slices);
-    return;
-  }
-  glNewList(list, GL_COMPILE_AND_EXECUTE);
-  glutSolidSphere(radius, slices, slices);
-  glEndList();
-  lists.emplace(key, list);
-}
-
 }  // namespace
 
 void buttai::draw() {
@@ -59,12 +26,9 @@ void buttai::draw() {
   draw3();
 }
 
-void buttai::draw1() {
-  glPushMatrix();
-  glTranslated(pos.x, pos.y, pos.z);
-}
+void buttai::draw1() { painter().move_to(pos); }
 
-void buttai::draw3() { glPopMatrix(); }
+void buttai::draw3() { painter().move_back(); }
 
 void buttai::draw2() {
   double r = 0.0, g = 0.0, b = 0.0, a = 0.0;
@@ -79,8 +43,4 @@ void buttai::draw2() {
   draw_sphere(color);
 }
 
-void buttai::draw_sphere(const float (&color)[4]) const {
-  glMaterialfv(GL_FRONT, GL_DIFFUSE, color);
-  const int n = slice_count(slices);
-  solid_sphere(radius, n);
-}
+void buttai::draw_sphere(const float (&color)[4]) const { painter().sphere(radius, slice_count(slices), color); }

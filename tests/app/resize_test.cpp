@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "platform/pointer.h"
+#include "play/window_views.h"
 #include "states/gamesystem.h"
 #include "states/state.h"
+#include "tests/support/recorders.h"
 #include "tests/support/screen_pointer.h"
 
 namespace {
@@ -26,6 +28,7 @@ class Resize : public testing::Test {
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     glutCreateWindow("resize test");
+    install_window_views();
     platform::set_pointer_backend(&platform::glut_pointer_backend());
   }
   void SetUp() override {
@@ -33,6 +36,7 @@ class Resize : public testing::Test {
   }
   TestSystem sys;
   Scene scene;
+  PointerAimInstalled aim;
 };
 
 struct SizeCase {

@@ -41,7 +41,7 @@ wait_exit 10
 checked=$(cd "$SANDBOX" && ./course_checker courses/a_broken.txt | grep -m 1 ": error: ")
 [[ "$checked" == courses/a_broken.txt:4:15:\ error:* ]] || fail "unexpected checker line: $checked"
 
-IFS=$'\t' read -r _ course stage _ _ _ _ end _ replay <"$SANDBOX/records.log"
+IFS=$'\t' read -r _ course stage _ _ _ _ end _ replay _ <"$SANDBOX/records.log"
 [ "$course $stage $end" = "courses/b_good.txt 1 clear" ] || fail "records.log: $(cat "$SANDBOX/records.log")"
 [ -s "$SANDBOX/courses/b_good.ranking" ] || fail "no ranking of the course's own"
 [ ! -e "$SANDBOX/data.dat" ] || fail "a course of one's own wrote progress: $(cat "$SANDBOX/data.dat")"

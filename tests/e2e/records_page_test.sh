@@ -46,7 +46,7 @@ wait_exit 10
 
 # Two whole lines, for the course as played, each naming its replay.
 [ "$(wc -l <"$SANDBOX/records.log")" -eq 2 ] || fail "records.log holds $(wc -l <"$SANDBOX/records.log") lines"
-while IFS=$'\t' read -r date course stage shots hits rate lives end title replay; do
+while IFS=$'\t' read -r date course stage shots hits rate lives end title replay _; do
   [[ "$date" =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}\ [0-9]{2}:[0-9]{2}:[0-9]{2}$ ]] || fail "bad date: $date"
   [ "$course $stage $shots $hits $rate $lives $end" = "basic.txt 1 0 0 0 5 clear" ] ||
     fail "unexpected result: $course $stage $shots $hits $rate $lives $end"

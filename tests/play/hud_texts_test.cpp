@@ -1,6 +1,7 @@
 // What the running display and the results say: every string the play frame
-// hands the font, recorded without a window (with no GL context the library's
-// calls do nothing, and an empty font draws nothing).
+// hands the font, recorded without a window (the window's views are in place,
+// but with no GL context the library's calls do nothing, and an empty font
+// draws nothing).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/encoding.h"
+#include "play/gl_play_frame.h"
 #include "play/play_state.h"
 #include "states/gamesystem.h"
 
@@ -30,7 +32,7 @@ std::vector<std::string> shown(std::vector<std::string> utf8) {
 
 class HudTexts : public testing::Test {
  protected:
-  HudTexts() {
+  HudTexts() : previous_frame_(set_play_frame(&gl_play_frame())) {
     sys.width = 600;
     sys.height = 600;
     sys.kanji.observer = &recorder;
@@ -44,6 +46,9 @@ class HudTexts : public testing::Test {
     return strings;
   }
 
+  ~HudTexts() override { set_play_frame(previous_frame_); }
+
+  const Play_Frame* previous_frame_;
   TestSystem sys;
   Play_State play;
   PrintRecorder recorder;

@@ -89,4 +89,5 @@ class PlayTest : public testing::Test {
   Play_State play;
   EffectRecorder effects;
   PointerRecorder pointer;
+  PointerAimInstalled aim;
 };

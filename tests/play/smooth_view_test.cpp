@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "play/play_frame.h"
 #include "tests/play/play_fixture.h"
 #include "tests/play/sim_fingerprint.h"
 #include "tests/play/smooth_reads.h"
+#include "tests/support/painter_recorder.h"
 #include "world/hito.h"
 #include "world/random.h"
 
@@ -211,6 +213,56 @@ TEST_F(MotionTest, TheTextsStayAsTheTickLeftThem) {
   EXPECT_EQ(view.texts().ammo, 8);
   EXPECT_EQ(view.texts().shots, 2);
   EXPECT_EQ(view.texts().tick, at_tick.tick + 1);
+}
+
+// Hands the frame's figures to the painter in place, as the window's frame
+// does, and keeps the texts it was given.
+class FiguresOnly final : public Play_Frame {
+ public:
+  void draw(Play_State& play, Gamesystem*, const Figure_Painter* figures, const HudValues& texts) const override {
+    if (figures != nullptr) {
+      figures->paint(play.field);
+    } else {
+      play.field.draw_buttai();
+    }
+    drawn_texts = texts;
+  }
+  mutable HudValues drawn_texts;
+};
+
+TEST_F(MotionTest, ASmoothFrameDrawsEveryObjectWhereItsMotionShowsIt) {
+  start(two_stage_flight(), 2);
+  tick();
+  tick();
+  play.mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 0, 0, &sys);  // a bullet without a step yet
+  FiguresOnly frame;
+  const Play_Frame* const previous = set_play_frame(&frame);
+  std::vector<const buttai*> objects;
+  for (const auto* list : {&play.field.hitoset, &play.field.tamaset, &play.field.buildingset}) {
+    for (const auto& object : *list) objects.push_back(object.get());
+  }
+  ASSERT_EQ(objects.size(), 2u);
+  for (const double fraction : {0.0, 0.5, 1.0}) {
+    SCOPED_TRACE(fraction);
+    PainterRecorder painter;
+    view.display(play, &sys, fraction);
+    const auto places = painter.places();
+    ASSERT_EQ(places.size(), objects.size());
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      EXPECT_TRUE(same(places[i], at(*objects[i], fraction)));
+    }
+    // Only the move to the position is replaced: the same shape follows.
+    ASSERT_EQ(painter.calls.size(), 3 * objects.size());
+    EXPECT_EQ(painter.calls[1].size, objects[0]->radius);
+    EXPECT_EQ(frame.drawn_texts.ammo, view.texts().ammo);
+  }
+  // The figure has a step, so half-way it is not where it stands.
+  EXPECT_FALSE(same(at(*objects[0], 0.5), objects[0]->pos));
+  // The plain frame draws the field as it stands.
+  PainterRecorder plain;
+  play.display(&sys);
+  EXPECT_TRUE(same(plain.places()[0], objects[0]->pos));
+  set_play_frame(previous);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "play/window_views.h"
 #include "tests/support/screen_pointer.h"
 #include "text/glkanji.h"
 
@@ -25,6 +26,7 @@ inline bool open_game_window(const char* title) {
   glutInit(&argc, argv);
   glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
   glutCreateWindow(title);
+  install_window_views();
   // The tests draw and read frames themselves; the toolkit only needs a
   // display callback to handle the window's events.
   glutDisplayFunc([] {});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/pointer.h"
+#include "platform/pointer_aim.h"
 #include "sound/effect.h"
 
 // Records every effect while it is alive, then puts back the choice it found.
@@ -47,4 +48,19 @@ class PointerRecorder final : public platform::PointerBackend {
   int origin_x_;
   int origin_y_;
   platform::PointerBackend* previous_;
+};
+
+// The pointer's aim, installed while it is alive, as the game installs it
+// once its window exists.
+class PointerAimInstalled {
+ public:
+  PointerAimInstalled() : previous_(platform::set_aim_input(&aim)) {}
+  ~PointerAimInstalled() { platform::set_aim_input(previous_); }
+  PointerAimInstalled(const PointerAimInstalled&) = delete;
+  PointerAimInstalled& operator=(const PointerAimInstalled&) = delete;
+
+  platform::PointerAim aim;
+
+ private:
+  platform::AimInput* previous_;
 };

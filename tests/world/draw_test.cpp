@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "play/window_views.h"
 #include "tests/support/screen_pointer.h"
 #include "tests/world/world_fixtures.h"
 #include "world/building.h"
@@ -29,6 +30,7 @@ class Draw : public testing::Test {
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
     glutCreateWindow("draw test");
+    install_window_views();
   }
 
   void SetUp() override {

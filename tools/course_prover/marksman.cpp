@@ -1,12 +1,11 @@
 #include "tools/course_prover/marksman.h"
 
-#include <GL/freeglut.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <unordered_set>
 
+#include "states/mouse_codes.h"
 #include "world/angle.h"
 #include "world/hito.h"
 #include "world/sweep.h"
@@ -206,7 +205,7 @@ void Marksman::act(Play_State& play, Gamesystem& sys) {
     ++dry_shots_;
     return;
   }
-  play.mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 0, 0, &sys);
+  play.mouse(left_button, button_down, 0, 0, &sys);
   last_shot_ = now_;
   shots_in_flight_.push_back(Shot{target_, lands});
 }

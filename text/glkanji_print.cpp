@@ -1,0 +1,42 @@
+// Printing with the font: GL bitmaps at a raster position in window pixels.
+#include <GL/gl.h>
+
+#include "text/glkanji.h"
+#include "text/glyph_slots.h"
+#include "text/screen_matrix.h"
+
+namespace qon {
+
+void glKanji::print(int x, int y, const char* str) {
+  if (str == nullptr) return;
+  if (observer != nullptr) observer->printed(str);
+  if (data.empty()) return;
+  const MatrixSaver modelview(GL_MODELVIEW_MATRIX);
+  const MatrixSaver projection(GL_PROJECTION_MATRIX);
+  const ScreenMatrix screen;
+
+  // Bottom rows sit on y + size, so the tops are at y.
+  glRasterPos2i(x, y + size);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+
+  const GLsizei side = size;
+  const auto full = static_cast<GLfloat>(size);
+  const auto half = static_cast<GLfloat>(size / 2);
+  for (auto s = reinterpret_cast<const unsigned char*>(str); *s != 0;) {
+    const TextChar c = read_char(s, code);
+    if (c.bytes == 0) break;
+    if (c.slot >= 0 && c.slot < charCount) {
+      // A half-width glyph's image starts half a cell left of the pen, so
+      // its right half covers the pixels the pen advances over.
+      if (c.bytes == 1) {
+        glBitmap(side, side, half, 0.0f, half, 0.0f, getChar(c.slot));
+      } else {
+        glBitmap(side, side, 0.0f, 0.0f, full, 0.0f, getChar(c.slot));
+      }
+    }
+    s += c.bytes;
+  }
+  // The savers restore the projection, then the modelview matrix.
+}
+
+}  // namespace qon
