@@ -19,14 +19,13 @@ printf '1\n0 5\n' >"$SANDBOX/courses/b_good.txt"
 
 start_to_menu
 key c
-wait_corner courses white 10 "" "the courses page"
+wait_until 10 "the courses page with the broken course's error" count_more courses "$FAINT_RGB" 600x20+0+64 100
 settled_shot courses
+# The first error's line under the broken course, in grey, then red once refused.
 key Return
+wait_until 10 "the refusal marking the error" count_more refused "$MISS_RGB" 600x20+0+64 100
 settled_shot refused
 [ "$(red_at refused 3 3)" -eq 255 ] || fail "the broken course was started"
-# The first error's line under the broken course, in grey, then red once refused.
-[ "$(count_colour courses "$FAINT_RGB" 600x20+0+64)" -gt 100 ] || fail "the broken course's error is not shown"
-[ "$(count_colour refused "$MISS_RGB" 600x20+0+64)" -gt 100 ] || fail "the refusal does not mark the error"
 key Down
 key Return
 wait_lines "$SANDBOX/records.log" 1 20

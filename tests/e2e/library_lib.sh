@@ -22,6 +22,13 @@ count_colour() {
     awk -v c="($2)" 'index($2, c) == 1 { n++ } END { print n + 0 }'
 }
 
+# Whether a capture taken now has more than N pixels of the colour in the
+# region: count_more NAME RGB REGION N.
+count_more() {
+  capture "$1"
+  [ "$(count_colour "$1" "$2" "$3")" -gt "$4" ]
+}
+
 lines_at_least() { [ -f "$1" ] && [ "$(wc -l <"$1")" -ge "$2" ]; }
 
 # Waits for the file to hold the given number of lines.

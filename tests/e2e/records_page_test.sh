@@ -25,9 +25,8 @@ key n
 wait_corner menu2 white 10 "" "the menu after the second course"
 settled_shot menu_before
 key r
-settled_shot records
+expect differs records menu_before "R left the menu as it was"
 if [ -n "${QS_SCREENSHOT_DIR:-}" ]; then cp "$SANDBOX"/records.png "$QS_SCREENSHOT_DIR"/; fi
-[ "$(pixels_differing menu_before records)" -gt 1000 ] || fail "R left the menu as it was"
 # Both series of the plot, in the lower part of the page.
 rate=$(count_colour records "$RATE_RGB" 600x300+0+260)
 stage=$(count_colour records "$STAGE_RGB" 600x300+0+260)
@@ -37,9 +36,7 @@ stage=$(count_colour records "$STAGE_RGB" 600x300+0+260)
 [ "$(count_colour records 217,13,13 600x40+0+35)" -gt 50 ] || fail "no best result shown"
 
 key n
-wait_corner back white 10 "" "the menu after N"
-settled_shot back
-[ "$(pixels_differing menu_before back)" -eq 0 ] || fail "N did not come back to the menu as it was"
+expect same back menu_before "N did not come back to the menu as it was"
 key Escape
 wait_exit 10
 [ "$STATUS" -eq 0 ] || fail "Esc ended with status $STATUS"

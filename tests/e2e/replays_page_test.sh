@@ -27,10 +27,9 @@ echo "not a replay" >"$SANDBOX/replays/20200101-000000-00_basic_s2_50pct_over.qs
 rm -f "$SANDBOX/stdin"
 start_to_menu
 key w
-wait_corner list white 10 "" "the replays page"
-settled_shot list
 # Two rows: the newest chosen (blue), the damaged one in red beneath it.
-[ "$(count_colour list "$RATE_RGB" 600x20+0+45)" -gt 100 ] || fail "the newest replay is not the chosen first row"
+wait_until 10 "the replays page, the newest replay chosen" count_more list "$RATE_RGB" 600x20+0+45 100
+settled_shot list
 [ "$(count_colour list "$MISS_RGB" 600x20+0+64)" -gt 100 ] || fail "the damaged replay is not shown in red"
 
 key Return
@@ -46,9 +45,9 @@ settled_shot list_again
 
 key Down
 key Return
+wait_until 10 "the reason the damaged replay cannot be watched" count_more refused "$MISS_RGB" 600x40+0+530 50
 settled_shot refused
 [ "$(red_at refused 3 3)" -eq 255 ] || fail "Enter on the damaged replay left the list"
-[ "$(count_colour refused "$MISS_RGB" 600x40+0+530)" -gt 50 ] || fail "no reason shown for the damaged replay"
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
 
 key q
