@@ -21,7 +21,8 @@ for tool in gcc g++ clang clang++; do
   have "$tool" || { echo "golden_trace: $tool not found (scripts/deps.sh test installs it)" >&2; exit 2; }
 done
 
-common=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQS_BENCH=OFF -DQS_TEST_DIRS=none)
+# The builds made here need only the core: configured without a window.
+common=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQS_BENCH=OFF -DQS_TEST_DIRS=none -DQS_HEADLESS=ON)
 gcc_=(-DCMAKE_C_COMPILER="$(command -v gcc)" -DCMAKE_CXX_COMPILER="$(command -v g++)")
 clang_=(-DCMAKE_C_COMPILER="$(command -v clang)" -DCMAKE_CXX_COMPILER="$(command -v clang++)")
 fuzz_flags=(-DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link

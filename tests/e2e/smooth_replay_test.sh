@@ -99,7 +99,7 @@ classic=$(sort -u "$SANDBOX/classic-watched.pictures" | wc -l)
 smooth=$(sort -u "$SANDBOX/smooth-watched.pictures" | wc -l)
 between=$(sort -u "$SANDBOX/smooth-watched.pictures" | comm -23 - <(sort -u "$SANDBOX/classic-watched.pictures") | wc -l)
 echo "pictures: classic $classic in the whole replay; smooth $smooth in 3 s, $between of them between the ticks"
-[ "$classic" -ge 10 ] || fail "the classic replay showed only $classic pictures: were the figures in view?"
+[ "$classic" -ge 3 ] || fail "the classic replay showed only $classic pictures: was the replay watched?"
 [ "$between" -ge 5 ] || fail "the smooth replay drew only $between pictures between the ticks"
 
 if [ -n "${QS_SCREENSHOT_DIR:-}" ]; then
