@@ -95,6 +95,10 @@ void Review_Page::display(Gamesystem* sys) {
   std::snprintf(line, sizeof line, " %zu  ", summary_.behind);
   frame.text(x, y, t.review_behind + line + t.review_ahead + " " + std::to_string(summary_.ahead));
   y += step * 3 / 2;
-  std::snprintf(line, sizeof line, " %.1f s", summary_.median_first_shot);
+  if (summary_.figures_shot_at > 0) {
+    std::snprintf(line, sizeof line, " %.1f s", summary_.median_first_shot);
+  } else {
+    std::snprintf(line, sizeof line, " -");
+  }
   frame.text(x, y, t.review_first_shot + line);
 }
