@@ -3,6 +3,7 @@
 #include <GL/freeglut.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "pages/page_frame.h"
@@ -12,6 +13,7 @@
 #include "play/results.h"
 #include "replay/replay_file.h"
 #include "states/gamesystem.h"
+#include "world/stage_reader.h"
 
 namespace {
 
@@ -49,6 +51,12 @@ void Replays_Page::keyboard(unsigned char key, int, int, Gamesystem* sys) {
   const replay::Decoded decoded = replay::read_replay_file(std::string(replays_folder) + "/" + chosen.name);
   if (!decoded.ok()) {
     problem_ = decoded.error;
+    return;
+  }
+  // As --replay: a course with no stage would never end.
+  std::istringstream course(decoded.replay.course_text);
+  if (read_stage_count(course) < 1) {
+    problem_ = "the replay's course has no stages";
     return;
   }
   watch_.open(decoded.replay, this, sys);
