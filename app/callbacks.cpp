@@ -13,6 +13,7 @@
 #include "app/music_start.h"
 #include "app/options.h"
 #include "app/replay_commands.h"
+#include "app/settings_start.h"
 #include "app/smooth_frames.h"
 #include "app/sniper_gamesystem.h"
 #include "platform/display.h"
@@ -77,6 +78,8 @@ int run_game(int argc, char** argv) {
     print_usage(std::cout);
     return 0;
   }
+  const Settings& settings = start_settings(parsed.options, std::cerr);
+  (void)settings;
   // Console texts follow the user's locale; nothing else depends on it.
   std::setlocale(LC_CTYPE, "");
   // Checked before any window or sound device is opened.

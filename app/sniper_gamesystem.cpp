@@ -3,11 +3,13 @@
 #include "app/music_start.h"
 #include "app/opening.h"
 #include "app/replay_keeper.h"
+#include "app/settings_start.h"
 #include "app/scenes.h"
 #include "platform/console.h"
 #include "play/play_state.h"
 #include "play/replay_recorder.h"
 #include "play/replay_scene.h"
+#include "states/settings_file.h"
 #include "states/state.h"
 
 Sniper_Gamesystem sys;
@@ -34,6 +36,7 @@ void Sniper_Gamesystem::init() {
   kanji.load("shnm16.f1b");
   nowstate = Create_StateInstance();
   play_scene().listener = &recorder();
+  play_scene().aim_sensitivity = aim_sensitivity_of(current_settings());
   nowstate->state_init(this);
 }
 
