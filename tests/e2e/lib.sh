@@ -10,6 +10,9 @@ fail() {
 make_sandbox() {
   SANDBOX=$(mktemp -d)
   cp -r "$RUN_DIR"/. "$SANDBOX"/
+  # The player's own settings file must not change a test: the game reads its
+  # settings from the sandbox.
+  export XDG_CONFIG_HOME="$SANDBOX/config"
   trap 'stop_game; rm -rf "$SANDBOX"' EXIT
 }
 

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Settings on the real binary: a bad settings file is reported by file and
+# line and the game still starts as always; a sensitivity of 0.1 turns the
+# view half as far as 0.2 for the same movement, and a run made at it is
+# kept as a version-2 replay that verifies, as the default run's version-1
+# replay does.
+# Usage: settings_test.sh GAME RUN_DIR
+set -u
+GAME=$1
+RUN_DIR=$2
+source "$(dirname "$0")/lib.sh"
+
+burst() {
+  local n=$1 dx=$2 dy=$3 args=() i
+  for i in $(seq 1 "$n"); do args+=(mousemove_relative -- "$dx" "$dy"); done
+  xdotool "${args[@]}" 2>/dev/null
+}
+
+# Byte 9 of a replay file: its format version.
+version_of() { od -An -tu1 -j8 -N1 "$1" | tr -d ' '; }
+
+make_sandbox
+settings="$XDG_CONFIG_HOME/quorrelstead/settings.conf"
+mkdir -p "$(dirname "$settings")"
+
+# A bad line: one line on standard error, and the game starts as it always has.
+printf '# mine\nsensitivity = fast\nlanguage = ja\n' >"$settings"
+start_to_menu
+[ "$(grep -F settings.conf "$SANDBOX/stderr")" = "$settings:2: sensitivity takes a number from 0.001 to 10 (degrees per count)" ] ||
+  fail "the bad line gave: $(cat "$SANDBOX/stderr")"
+grep -qF "１：ゲームを開始する２：終了" "$SANDBOX/stdout" || fail "the opening changed"
+key q
+wait_exit 10
+[ "$STATUS" -eq 0 ] || fail "q ended with status $STATUS"
+rm -f "$settings" "$SANDBOX/stdin"
+
+# The same view from half the movement at twice the sensitivity. Entering
+# play moves the pointer by one count; after it, 50 counts at 0.2 and 101 at
+# 0.1 both turn 10.2 degrees across, and 50 and 100 counts 10 degrees up.
+quiet_course 0
+turned() {
+  local name=$1 counts=$2
+  start_to_play "$3"
+  shot "$name-straight"
+  burst 10 "$counts" "-$counts"
+  [ "$counts" -eq 10 ] && xdotool mousemove_relative -- 1 0 2>/dev/null
+  shot "$name"
+  key q
+  wait_exit 10
+  rm -f "$SANDBOX/stdin"
+}
+turned default 5 ""
+turned tenth 10 "--set=sensitivity=0.1"
+[ "$(pixels_differing default-straight default)" -gt 1000 ] || fail "the view did not turn"
+[ "$(pixels_differing default tenth)" -eq 0 ] || fail "0.1 does not turn exactly half as far as 0.2"
+
+# A run at 0.1 and one at the default: each replay verifies.
+printf '1\n# two figures ahead\n2 20\n0 0.6 -60 0 90 0 100 1 3 3.0 0\n6 0.6 -60 0 90 0 100 1 12 3.0 0\n' \
+  >"$SANDBOX/basic.txt"
+for run in "--set sensitivity=0.1:2" ":1"; do
+  args=${run%:*} version=${run##*:}
+  rm -rf "$SANDBOX/replays" "$SANDBOX/data.dat" "$SANDBOX/stdin"
+  GAME_ARGS=$args
+  start_to_menu
+  key b
+  sleep 0.3
+  for i in $(seq 1 40); do
+    xdotool mousemove_relative -- $(( i % 4 < 2 ? 3 : -3 )) $(( i % 6 < 3 ? -1 : 1 )) 2>/dev/null
+    sleep 0.05
+    xdotool click 1 2>/dev/null
+    sleep 0.2
+    ls "$SANDBOX"/replays/*.qsr >/dev/null 2>&1 && break
+  done
+  only_replay
+  key Escape
+  wait_exit 10
+  [ "$(version_of "$SANDBOX/replays/$REPLAY")" = "$version" ] || fail "the run '$args' was kept as version $(version_of "$SANDBOX/replays/$REPLAY")"
+  verify_replay "$REPLAY"
+done
+GAME_ARGS=
+echo "settings: all checks passed"
