@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/encoding.h"
 #include "platform/pointer.h"
+#include "play/figure_look.h"
 #include "play/play_view.h"
 #include "play/results.h"
 #include "score/result_record.h"
@@ -357,8 +358,11 @@ void Play_State::draw_frame(Gamesystem* sys, const Figure_Painter* figures, cons
   glRotated(yaw, 0, 1, 0);
   glTranslated(-eye.x, -eye.y, -eye.z);
   glLightfv(GL_LIGHT0, GL_POSITION, lightpos);
+  const Figure_Look look = current_figure_look();
   if (figures != nullptr) {
     figures->paint(field);
+  } else if (!look.classic()) {
+    paint_figures(field, look);
   } else {
     field.draw_buttai();
   }

@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include "play/figure_look.h"
+
 namespace {
 
 // Draws each object, in the field's own order, at the place the motion gives
@@ -10,7 +12,7 @@ namespace {
 class Interpolated_Figures final : public Figure_Painter {
  public:
   Interpolated_Figures(const Tick_Motion& motion, double fraction)
-      : motion_(motion), fraction_(fraction) {}
+      : motion_(motion), fraction_(fraction), look_(current_figure_look()) {}
 
   void paint(const Sniper_Field& field) const override {
     for (const auto* list : {&field.hitoset, &field.tamaset, &field.buildingset}) {
@@ -21,19 +23,20 @@ class Interpolated_Figures final : public Figure_Painter {
  private:
   void draw(buttai& object) const {
     const VECTORD at = motion_.drawn_position(object, fraction_);
-    if (at.x == object.pos.x && at.y == object.pos.y && at.z == object.pos.z) {
+    if (at.x == object.pos.x && at.y == object.pos.y && at.z == object.pos.z && look_.classic()) {
       object.draw();
       return;
     }
     // The object's own draw with the move to its position replaced.
     glPushMatrix();
     glTranslated(at.x, at.y, at.z);
-    object.draw2();
+    draw_figure_body(object, look_);
     glPopMatrix();
   }
 
   const Tick_Motion& motion_;
   double fraction_;
+  Figure_Look look_;
 };
 
 }  // namespace
