@@ -18,6 +18,7 @@
 #include "app/sniper_gamesystem.h"
 #include "platform/display.h"
 #include "platform/pointer.h"
+#include "sound/volume.h"
 
 void display() {
   if (!smooth_display()) sys.display();
@@ -26,7 +27,14 @@ void display() {
 
 void resize(int w, int h) { sys.resize(w, h); }
 
-void keyboard(unsigned char key, int x, int y) { sys.keyboard(key, x, y); }
+void keyboard(unsigned char key, int x, int y) {
+  // M mutes and unmutes every sound, in every scene; no scene acts on it.
+  if (key == 'm' || key == 'M') {
+    sound::set_muted(!sound::muted());
+    return;
+  }
+  sys.keyboard(key, x, y);
+}
 
 void special(int key, int, int) {
   if (key == GLUT_KEY_F11) toggle_fullscreen();
@@ -79,7 +87,7 @@ int run_game(int argc, char** argv) {
     return 0;
   }
   const Settings& settings = start_settings(parsed.options, std::cerr);
-  (void)settings;
+  sound::set_volumes(settings.music_volume, settings.effects_volume);
   // Console texts follow the user's locale; nothing else depends on it.
   std::setlocale(LC_CTYPE, "");
   // Checked before any window or sound device is opened.

@@ -2,6 +2,7 @@
 
 #include "sound/audio.h"
 #include "sound/effect_seam.h"
+#include "sound/volume.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ bool g_other_chosen = false;
 }  // namespace
 
 void play_effect(const char* file) {
+  // Silenced effects reach no sink at all.
+  if (sound::effects_gain() == 0) return;
   if (g_sink == nullptr && !g_other_chosen) sound::open_audio_on_first_use();
   if (g_sink != nullptr && file != nullptr) g_sink->play(file);
 }
