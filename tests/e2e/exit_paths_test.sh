@@ -39,7 +39,7 @@ run_path() {
 }
 
 in_menu() { start_to_menu; }
-in_play() { start_to_menu; key b; sleep 0.3; }
+in_play() { start_to_menu; enter_play; }
 
 quit_in_menu() { in_menu; key "$1"; }
 quit_in_play() { in_play; key "$1"; }

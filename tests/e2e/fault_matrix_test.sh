@@ -160,15 +160,14 @@ play_case() {
   send_line 1
   wait_window
   wait_output "Escまたは"
-  xdotool mousemove --window "$WINDOW" 300 300 2>/dev/null
-  sleep 0.3
+  pointer_to 300 300
   key b
-  sleep 0.5
   local played=no
   if [ "$EXPECT" -eq 0 ]; then
-    xdotool click --repeat 4 --delay 150 1 2>/dev/null
     # The scope's mask darkens the corners only in play.
-    capture play && [ "$(red_at play 2 2)" -lt 20 ] && played=yes
+    wait_until 30 "the play view after B" in_play_view
+    played=yes
+    xdotool click --repeat 4 --delay 150 1 2>/dev/null
     key q
   fi
   wait_exit 15

@@ -17,16 +17,6 @@ text_in_row() {
   return 1
 }
 
-# Some pixel of the row is in the play texts' red: readable on any background.
-red_text_in_row() {
-  local name=$1 y=$2 x0=$3 x1=$4 x r g b
-  for x in $(seq "$x0" 1 "$x1"); do
-    read -r r g b < <(rgb_at "$name" "$x" "$y")
-    [ "$r" -gt 150 ] && [ "$g" -lt 60 ] && [ "$b" -lt 60 ] && return 0
-  done
-  return 1
-}
-
 make_sandbox
 rm -f "$SANDBOX/data.dat" "$SANDBOX/ranking.dat"
 # One stage: a big one-hit figure that rises and falls straight ahead, its
@@ -34,14 +24,13 @@ rm -f "$SANDBOX/data.dat" "$SANDBOX/ranking.dat"
 printf '1\n# a figure straight ahead\n1 20\n0 0.6 -60 0 90 0 100 1 3 3.0 0\n' >"$SANDBOX/basic.txt"
 
 start_to_menu
-shot 1-menu
+capture 1-menu
 text_in_row 1-menu 108 200 296 || fail "the menu shows no title"
 text_in_row 1-menu 218 214 276 || fail "the menu does not offer Basic"
 text_in_row 1-menu 218 300 380 && fail "the menu offers Advanced without progress"
 
-key b
-shot 2-play 0.3
-[ "$(red_at 2-play 2 2)" -lt 20 ] || fail "no scope in play"
+enter_play
+capture 2-play
 red_text_in_row 2-play 128 240 300 || fail "play shows no stage number"
 
 # Fire until the console reports a hit.
@@ -52,9 +41,11 @@ for i in $(seq 1 15); do
 done
 grep -q "ヒット" "$SANDBOX/stdout" || fail "no hit after $i shots"
 
-shot 3-results 1.0
+# The results come once the figure has fallen and the stage is counted.
+results_shown() { capture 3-results; red_text_in_row 3-results 308 150 230; }
+wait_until 30 "the results with their hit rate" results_shown
+settled_shot 3-results
 red_text_in_row 3-results 108 200 260 || fail "the results show no CLEAR!!!"
-red_text_in_row 3-results 308 150 230 || fail "the results show no hit rate"
 red_text_in_row 3-results 408 200 300 || fail "the results show no retry prompt"
 red_text_in_row 3-results 179 150 200 || fail "the results show no rank title"
 [ "$(cat "$SANDBOX/data.dat")" = 1 ] || fail "the progress file holds '$(cat "$SANDBOX/data.dat")'"
@@ -62,7 +53,8 @@ red_text_in_row 3-results 179 150 200 || fail "the results show no rank title"
 grep -qP '^\d+\t\t0\t\d+\t' "$SANDBOX/ranking.dat" || fail "the ranking holds: $(cat "$SANDBOX/ranking.dat")"
 
 key n
-shot 4-menu-again
+wait_until 30 "the menu again after N" menu_drawn
+settled_shot 4-menu-again
 text_in_row 4-menu-again 218 300 380 || fail "the menu does not offer Advanced after Basic was cleared"
 
 key q

@@ -18,69 +18,18 @@ GAME_ARGS=$OPTIONS
 source "$(dirname "$0")/lib.sh"
 KEPT="$(dirname "$0")/frames"
 
-# One call of xdotool that moves the pointer n times by (dx, dy).
-burst() {
-  local n=$1 dx=$2 dy=$3 args=() i
-  for i in $(seq 1 "$n"); do args+=(mousemove_relative -- "$dx" "$dy"); done
-  xdotool "${args[@]}" 2>/dev/null
-}
-
 # "x y width height" of the window on the screen.
 geometry() {
   xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
     /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
 }
 
+has_size() { set -- "$1" "$2" $(geometry); [ "$5" = "$1" ] && [ "$6" = "$2" ]; }
+
 # Waits until the window has the given size.
-wait_size() {
-  local i
-  for i in $(seq 1 50); do
-    set -- "$1" "$2" $(geometry)
-    [ "$5" = "$1" ] && [ "$6" = "$2" ] && return 0
-    sleep 0.1
-  done
-  fail "the window is $(geometry), not ${1}x${2}"
-}
+wait_size() { wait_until 20 "the window at ${1}x${2} (it is $(geometry))" has_size "$1" "$2"; }
 
 screen_size() { xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }'; }
-
-# Pixels in which a screenshot differs from a picture: a kept one (a file
-# name ending in .png) or another screenshot.
-differing_from() {
-  local other="$SANDBOX/$2.png"
-  case $2 in *.png) other="$KEPT/$2" ;; esac
-  compare -metric AE "$SANDBOX/$1.png" "$other" null: 2>&1 | awk '{print int($1)}'
-}
-
-# Nothing moves on its own in the quiet course, but on a busy machine the
-# game may not have handled and drawn every event yet when a screenshot is
-# taken. This one is taken again until two in a row agree.
-settled_shot() {
-  local name=$1 i
-  shot "$name"
-  for i in 1 2 3 4 5 6 7 8; do
-    shot "$name.again" 0.2
-    [ "$(differing_from "$name.again" "$name")" -eq 0 ] && return 0
-    mv "$SANDBOX/$name.again.png" "$SANDBOX/$name.png"
-  done
-  fail "the picture $name never settled"
-}
-
-# Takes the screenshot NAME and fails unless it is the same as REF
-# ("same"), or settles differing from it in more than 1000 pixels
-# ("differs"); a picture that is not so yet is taken again a few times first.
-expect() {
-  local how=$1 name=$2 ref=$3 message=$4 i n
-  for i in 1 2 3 4 5 6 7 8; do
-    shot "$name"
-    n=$(differing_from "$name" "$ref")
-    case $how in
-      same) [ "$n" -eq 0 ] && return 0 ;;
-      differs) [ "$n" -gt 1000 ] && { settled_shot "$name"; [ "$(differing_from "$name" "$ref")" -gt 1000 ] && return 0; } ;;
-    esac
-  done
-  fail "$message ($n pixels differ)"
-}
 
 read -r SCREEN_W SCREEN_H <<<"$(screen_size)"
 
@@ -90,7 +39,7 @@ printf 3 >"$SANDBOX/data.dat"  # every course offered, as in the kept menu
 start_to_menu
 
 # The menu: as kept; full screen and back.
-expect same menu menu_600.png "the 600x600 menu differs from the kept picture"
+expect same menu "$KEPT/menu_600.png" "the 600x600 menu differs from the kept picture"
 key F11
 wait_size "$SCREEN_W" "$SCREEN_H"
 settled_shot menu_full
@@ -98,14 +47,13 @@ settled_shot menu_full
 key F11
 wait_size 600 600
 [ "$(geometry)" = "1 1 600 600" ] || fail "the window came back at $(geometry)"
-expect same menu_back menu_600.png "the menu differs after full screen and back"
+expect same menu_back "$KEPT/menu_600.png" "the menu differs after full screen and back"
 
 # Play in the window, as kept, then turned 10 degrees to the right.
-key b
-sleep 0.3
+enter_play
 # Aiming by position, the first motion only sets the reference.
 [ "$raw_motion" -eq 0 ] && xdotool mousemove_relative -- 1 0 2>/dev/null
-expect same straight play_start_600.png "the 600x600 play view differs from the kept picture"
+expect same straight "$KEPT/play_start_600.png" "the 600x600 play view differs from the kept picture"
 burst 10 5 0
 expect differs right straight "the view did not turn"
 
@@ -153,7 +101,7 @@ burst 10 -5 0
 key F11
 wait_size 600 600
 [ "$(geometry)" = "1 1 600 600" ] || fail "the window came back at $(geometry)"
-expect same back play_start_600.png "the play view differs after full screen and back"
+expect same back "$KEPT/play_start_600.png" "the play view differs after full screen and back"
 key Escape
 wait_exit 10
 [ "$STATUS" -eq 0 ] || fail "Escape ended with status $STATUS"
@@ -165,7 +113,7 @@ wait_size "$SCREEN_W" "$SCREEN_H"
 key F11
 wait_size 600 600
 [ "$(geometry)" = "1 1 600 600" ] || fail "the window came back at $(geometry)"
-expect same menu_window menu_600.png "the menu differs after starting in full screen"
+expect same menu_window "$KEPT/menu_600.png" "the menu differs after starting in full screen"
 key Escape
 wait_exit 10
 [ "$STATUS" -eq 0 ] || fail "Escape ended with status $STATUS"

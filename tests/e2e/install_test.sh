@@ -10,8 +10,9 @@ source "$(dirname "$0")/lib.sh"
 make_sandbox
 prefix="$SANDBOX/prefix"
 cmake --install "$BUILD_DIR" --prefix "$prefix" >/dev/null || fail "install failed"
-sleep 1  # file times have one-second steps on some file systems
-touch "$SANDBOX/installed"
+# Every installed file with its size and time, to tell later that none changed.
+listing() { find "$prefix" -printf '%p %s %T@\n' | sort; }
+listing >"$SANDBOX/installed"
 for file in bin/quorrelstead libexec/quorrelstead/quorrelstead share/quorrelstead/shnm16.f1b \
   share/quorrelstead/bgm.mid share/quorrelstead/shot.wav share/applications/quorrelstead.desktop \
   share/icons/hicolor/scalable/apps/quorrelstead.svg; do
@@ -31,6 +32,6 @@ grep -q "１：ゲームを開始する" "$SANDBOX/stdout" || fail "the launcher
 [ -e "$user_dir/shot.wav" ] || fail "the player's folder has no effects"
 
 # The installed data stay untouched: nothing is written beside them.
-[ -z "$(find "$prefix" -newer "$SANDBOX/installed")" ] ||
-  fail "files were written beside the installed data"
+[ "$(listing)" = "$(cat "$SANDBOX/installed")" ] ||
+  fail "files were written or changed beside the installed data: $(diff <(listing) "$SANDBOX/installed" | head -n 5)"
 echo "install: all checks passed"

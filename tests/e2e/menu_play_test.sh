@@ -12,7 +12,7 @@ rm -f "$SANDBOX/data.dat"
 
 # The menu is drawn: near-black title on white, then B starts play.
 start_to_menu
-shot menu
+capture menu
 [ "$(red_at menu 5 5)" -eq 255 ] || fail "menu background is not white"
 dark=0
 for x in $(seq 200 4 296); do
@@ -20,8 +20,8 @@ for x in $(seq 200 4 296); do
 done
 [ "$dark" -gt 3 ] || fail "no title drawn on the menu"
 [ "$(red_at menu 310 218)" -eq 255 ] || fail "Advanced is offered without progress"
-key b
-shot play
+enter_play
+capture play
 [ "$(red_at play 2 2)" -lt 20 ] || fail "no scope mask in play"
 [ "$(red_at play 590 590)" -lt 20 ] || fail "no scope mask in play"
 key q
@@ -42,7 +42,7 @@ for row in "0 no no no" "1 yes no no" "2 yes yes no" "3 yes yes yes"; do
   rm -f "$SANDBOX/stdin"
   printf '%s' "$progress" >"$SANDBOX/data.dat"
   start_to_menu
-  shot "progress$progress"
+  capture "progress$progress"
   for course in "Advanced 300 218 $advanced" "Sniper 214 268 $sniper" "Extreme 300 268 $extreme"; do
     read -r name x y offered <<<"$course"
     if drawn "$x" "$y" "progress$progress"; then seen=yes; else seen=no; fi
@@ -58,7 +58,7 @@ for where in menu play; do
   for quit in Escape Q q; do
     rm -f "$SANDBOX/stdin"
     start_to_menu
-    [ "$where" = play ] && { key b; sleep 0.3; }
+    [ "$where" = play ] && enter_play
     key "$quit"
     wait_exit 10
     [ "$STATUS" -eq 0 ] || fail "$quit in the $where ended with status $STATUS"

@@ -18,8 +18,7 @@ printf '1\n# two figures ahead\n2 20\n0 0.6 -60 0 90 0 100 1 3 3.0 0\n6 0.6 -60 
   >"$SANDBOX/basic.txt"
 
 start_to_menu
-key b
-sleep 0.3
+enter_play
 # Sweep the aim a little each way while firing, until the course is over.
 for i in $(seq 1 40); do
   xdotool mousemove_relative -- $(( i % 4 < 2 ? 3 : -3 )) $(( i % 6 < 3 ? -1 : 1 )) 2>/dev/null
@@ -31,9 +30,9 @@ done
 only_replay
 # Turn the aim on the results screen: the replay, kept again when the scene
 # is left, must show the same view.
-sleep 0.5
+wait_until 30 "the results screen" results_shown
 xdotool mousemove_relative -- 40 -15 2>/dev/null
-shot played-results 1.0
+settled_shot played-results
 
 key Escape
 wait_exit 10
@@ -44,11 +43,9 @@ verify_replay "$REPLAY"
 # Watching: from another folder, with the file named relative to it.
 watch_replay "$REPLAY"
 # The run plays at its own pace, then its results stay.
-sleep "$(( VERIFIED_TICKS / 10 + 2 ))"
-shot replayed-results 0.5
+expect same replayed-results played-results "the replayed results differ from the played ones" \
+  $(( VERIFIED_TICKS / 10 + 30 ))
 [ -s "$SANDBOX/replay-stdout" ] && fail "--replay printed: $(head -c 200 "$SANDBOX/replay-stdout")"
-differing=$(pixels_differing played-results replayed-results)
-[ "$differing" = 0 ] || fail "the replayed results differ from the played ones in $differing pixels"
 key q
 wait_exit 10
 [ "$STATUS" -eq 0 ] || fail "q left the replay with status $STATUS"

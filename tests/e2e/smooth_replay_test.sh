@@ -27,7 +27,6 @@ play_course() {
   local name=$1 i
   start_to_play "$2"
   # Every shot lands seconds before the lives run out, even on a slow build.
-  sleep 0.5
   for i in 1 2 3 4 5; do
     xdotool mousemove_relative -- 40 0 2>/dev/null
     sleep 0.05
@@ -36,12 +35,8 @@ play_course() {
     xdotool click 1 2>/dev/null
     sleep 0.1
   done
-  for i in $(seq 1 100); do
-    ls "$SANDBOX"/replays/*.qsr >/dev/null 2>&1 && break
-    sleep 0.1
-  done
+  wait_until 60 "a replay written when the course ends" replay_written
   only_replay
-  sleep 0.3
   key Escape
   wait_exit 10
   [ "$STATUS" -eq 0 ] || fail "Esc ended with status $STATUS"
@@ -67,11 +62,16 @@ watch_and_count() {
   local name=$1
   shift
   watch_replay "$@"
-  sleep 0.2
+  wait_until 30 "the replay's play view" in_play_view
   RATE=$("$FRAME_WATCH" "$WINDOW" --count 1.0) || fail "frame_watch failed"
   RATE=${RATE%%.*}
-  sleep "$(( VERIFIED_TICKS / 10 + 1 ))"
-  shot "$name" 0.5
+  if [ -f "$SANDBOX/classic-watched.png" ]; then
+    expect same "$name" classic-watched "the smooth replay's results differ from the classic one's" \
+      $(( VERIFIED_TICKS / 10 + 30 ))
+  else
+    wait_until $(( VERIFIED_TICKS / 10 + 30 )) "the replay's results screen" results_shown
+    settled_shot "$name"
+  fi
   [ -s "$SANDBOX/replay-stdout" ] && fail "--replay printed: $(head -c 200 "$SANDBOX/replay-stdout")"
   key q
   wait_exit 10
@@ -85,8 +85,6 @@ smooth_rate=$RATE
 echo "picture changes a second while figures fly: classic $classic_rate, smooth $smooth_rate"
 [ "$classic_rate" -le 12 ] || fail "the classic replay changed $classic_rate times a second"
 [ "$smooth_rate" -ge 20 ] || fail "the smooth replay changed only $smooth_rate times a second"
-differing=$(pixels_differing classic-watched smooth-watched)
-[ "$differing" = 0 ] || fail "the smooth replay's results differ from the classic one's in $differing pixels"
 
 if [ -n "${QS_SCREENSHOT_DIR:-}" ]; then
   cp "$SANDBOX"/classic-watched.png "$SANDBOX"/smooth-watched.png "$QS_SCREENSHOT_DIR"/

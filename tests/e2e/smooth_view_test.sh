@@ -35,13 +35,16 @@ make_sandbox
 # came before that tick: its texts still show the old count.
 quiet_course 40
 start_to_play --smooth
-shot before_trials
-"$FRAME_WATCH" "$WINDOW" 12 25 --click >"$SANDBOX/smooth_trials" || fail "frame_watch failed"
-shot after_trials
-quit_game
+capture before_trials
 texts_band before_trials before_texts
-texts_band after_trials after_texts
-[ "$(pixels_differing before_texts after_texts)" -gt 0 ] || fail "the shots did not change the bullet count"
+"$FRAME_WATCH" "$WINDOW" 12 25 --click >"$SANDBOX/smooth_trials" || fail "frame_watch failed"
+count_changed() {
+  capture after_trials
+  texts_band after_trials after_texts
+  [ "$(pixels_differing before_texts after_texts)" -gt 0 ]
+}
+wait_until 30 "the shots changing the bullet count" count_changed
+quit_game
 grep -q -- '^- ' "$SANDBOX/smooth_trials" && fail "smooth: a turn never showed: $(cat "$SANDBOX/smooth_trials")"
 early=$(awk '$2 == 1' "$SANDBOX/smooth_trials" | wc -l)
 [ "$early" -ge 6 ] || fail "smooth: only $early of 12 turns showed before the tick: $(cat "$SANDBOX/smooth_trials")"
@@ -66,9 +69,12 @@ for mode in classic smooth; do
   rm -f "$SANDBOX/ranking.dat"
   start_to_play "$args"
   xdotool mousemove_relative -- 15 -20 2>/dev/null
-  shot "${mode}_end" 2.5
+  # The ranking is written when the course is over.
+  wait_until 30 "the course over and its result saved" test -s "$SANDBOX/ranking.dat"
+  settled_shot "${mode}_end"
   key n
-  shot "${mode}_menu"
+  wait_until 30 "the menu after N" menu_drawn
+  settled_shot "${mode}_menu"
   quit_game
 done
 [ "$(pixels_differing classic_end smooth_end)" -eq 0 ] ||

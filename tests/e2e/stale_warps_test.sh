@@ -21,16 +21,16 @@ grep -q "aiming from pointer positions" "$SANDBOX/stderr" || fail "the game does
 # The window sits at (1, 1): a resize to 500x500 puts the pointer at the
 # screen's (250, 250), the window's (249, 249), while the menu shows.
 xdotool windowsize "$WINDOW" 500 500 2>/dev/null
-sleep 0.5
-key b
-sleep 0.3
+size_is_500() { xwininfo -id "$WINDOW" | grep -q 'Width: 500'; }
+wait_until 20 "the window resized to 500x500" size_is_500
+wait_until 20 "the pointer warped to the middle of the resized window" pointer_is 250 250
+enter_play
 # The first movement only sets the reference; it is pulled back to (250, 250).
 xdotool mousemove_relative -- 1 1 2>/dev/null
-shot before
+settled_shot before
 # One pixel up and left: onto the resize's old target.
 xdotool mousemove_relative -- -1 -1 2>/dev/null
-shot after
-[ "$(pixels_differing before after)" -gt 100 ] || fail "a 1-pixel move onto an old warp target did not turn the view"
+expect differs:100 after before "a 1-pixel move onto an old warp target did not turn the view"
 
 key Escape
 wait_exit 10

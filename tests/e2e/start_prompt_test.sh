@@ -34,6 +34,6 @@ wait_window
 wait_output "ゲームを途中で終了するときはEscまたはQキーを押してください．"
 geometry=$(xwininfo -id "$WINDOW" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$geometry" = "600x600" ] || fail "window is $geometry"
-sleep 0.5
+wait_until 30 "the menu drawn" menu_drawn
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended by itself"
 echo "start prompt: all checks passed"

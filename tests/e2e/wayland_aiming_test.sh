@@ -4,7 +4,15 @@
 # own pointer on the outer Xvfb, so that the game gets real Wayland pointer
 # input. No click is ever made: the compositor grants no pointer lock before
 # one. The course is static, so a frame depends on the aim alone; frames are
-# compared pixel for pixel. Skips (status 77) where weston cannot start.
+# compared pixel for pixel.
+#
+# Weston's X11 back end takes its pointer's place from the first outer
+# motion that enters its window. A window that already covers the outer
+# pointer when weston starts gets no such motion: weston then puts its
+# pointer at (0, 0) and turns later moves into relative motion from there,
+# far from the game. So the outer pointer is put outside weston's window
+# before weston starts, and before measuring, the test checks on Xwayland
+# that the pointer really is over the game window's middle.
 #
 # Before a click weston grants no confinement: the real pointer can leave
 # the window, and what it does outside reaches no X client. From the middle
@@ -16,14 +24,11 @@ GAME=$1
 RUN_DIR=$2
 source "$(dirname "$0")/lib.sh"
 
-skip() {
-  echo "SKIP: $*"
-  exit 77
-}
-
-command -v weston >/dev/null || skip "weston is not installed"
-command -v Xwayland >/dev/null || skip "Xwayland is not installed"
-command -v Xvfb >/dev/null || skip "Xvfb is not installed"
+# Weston, Xwayland and Xvfb are installed with the test packages: a missing
+# one is a failure of the set-up, never a pass.
+for tool in weston Xwayland Xvfb; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/deps.sh test installs it)"
+done
 
 OUTER_PID=
 WESTON_PID=
@@ -39,11 +44,13 @@ cleanup() {
 trap cleanup EXIT
 
 # A private Xvfb on a display number of its own choosing, large enough for
-# weston's window at scale 2.
-Xvfb -displayfd 5 -screen 0 1600x1400x24 -noreset -nolisten tcp 5>"$WORK/outer" >/dev/null 2>&1 &
+# weston's window at scale 2 (1520x1400) with room to its right. The
+# sanitizers' preload stays out of the servers and the compositor: they are
+# not under test, and the preload changes how weston starts.
+env -u LD_PRELOAD Xvfb -displayfd 5 -screen 0 1700x1400x24 -noreset -nolisten tcp 5>"$WORK/outer" >/dev/null 2>&1 &
 OUTER_PID=$!
-for i in $(seq 1 50); do [ -s "$WORK/outer" ] && break; sleep 0.1; done
-[ -s "$WORK/outer" ] || skip "no private Xvfb"
+outer_ready() { [ -s "$WORK/outer" ]; }
+wait_until 15 "the outer Xvfb" outer_ready
 OUTER=":$(head -n 1 "$WORK/outer")"
 
 # Starts weston at the given scale and sets XWL to its Xwayland display.
@@ -51,24 +58,34 @@ start_weston() {
   local scale=$1 i
   mkdir -p "$WORK/runtime" && chmod 700 "$WORK/runtime"
   : >"$WORK/weston.log"
-  DISPLAY=$OUTER XDG_RUNTIME_DIR=$WORK/runtime weston --backend=x11-backend.so --use-pixman \
+  # Outside the window weston is about to open at (0, 0): its first motion
+  # then enters the window and carries the pointer's true place.
+  DISPLAY=$OUTER xdotool mousemove 1690 10 2>/dev/null
+  wait_until 10 "the outer pointer outside weston's window" outer_pointer_is 1690 10
+  DISPLAY=$OUTER XDG_RUNTIME_DIR=$WORK/runtime env -u LD_PRELOAD weston --backend=x11-backend.so --use-pixman \
     --xwayland --socket="qs-wayland-$$-$scale" --width=760 --height=700 --scale="$scale" \
     --log="$WORK/weston.log" >/dev/null 2>"$WORK/weston.err" &
   WESTON_PID=$!
   XWL=
-  for i in $(seq 1 100); do
+  for i in $(seq 1 300); do
     XWL=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WORK/weston.log" | head -n 1)
     [ -n "$XWL" ] && break
     kill -0 "$WESTON_PID" 2>/dev/null || break
-    sleep 0.1
+    sleep 0.05
   done
-  [ -n "$XWL" ] || skip "weston did not start: $(cat "$WORK/weston.log" "$WORK/weston.err" | tail -n 3 | tr '\n' ' ')"
+  [ -n "$XWL" ] || fail "weston did not start: $(cat "$WORK/weston.log" "$WORK/weston.err" | tail -n 3 | tr '\n' ' ')"
   # Xwayland starts when the first X program connects.
-  for i in $(seq 1 100); do
-    xdpyinfo -display "$XWL" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  skip "weston's Xwayland did not start: $(tail -n 3 "$WORK/weston.log" | tr '\n' ' ')"
+  xwayland_up() { xdpyinfo -display "$XWL" >/dev/null 2>&1; }
+  wait_until 30 "weston's Xwayland on $XWL ($(tail -n 2 "$WORK/weston.log" | tr '\n' ' '))" xwayland_up
+}
+
+outer_pointer_is() { [ "$(DISPLAY=$OUTER pointer_at)" = "$1 $2" ]; }
+
+# The pointer's place on Xwayland's root is within a pixel of (x, y).
+xwayland_pointer_near() {
+  local x y
+  read -r x y < <(DISPLAY=$XWL pointer_at)
+  [ -n "$x" ] && [ $((x - $1)) -ge -1 ] && [ $((x - $1)) -le 1 ] && [ $((y - $2)) -ge -1 ] && [ $((y - $2)) -le 1 ]
 }
 
 stop_weston() {
@@ -88,11 +105,7 @@ moves() {
 }
 
 # The same moves sent at once, as fast as they go.
-burst() {
-  local n=$1 dx=$2 dy=$3 args=() i
-  for i in $(seq 1 "$n"); do args+=(mousemove_relative -- "$dx" "$dy"); done
-  DISPLAY=$OUTER xdotool "${args[@]}" 2>/dev/null
-}
+outer_burst() { DISPLAY=$OUTER burst "$@"; }
 
 # Starts the game on Xwayland, opens Basic and puts weston's pointer on the
 # middle of the game window.
@@ -110,9 +123,15 @@ start_play() {
   left=$(xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ { print $NF }')
   top=$(xwininfo -id "$WINDOW" | awk '/Absolute upper-left Y/ { print $NF }')
   DISPLAY=$OUTER xdotool mousemove $(((left + 300) * scale)) $(((top + 300) * scale)) 2>/dev/null
-  sleep 0.5
-  key b
-  sleep 0.5
+  # What is measured below is only meaningful with the pointer over the game:
+  # a compositor that lost the pointer's place fails here, not as "did not turn".
+  local deadline=$((SECONDS + 15))
+  until xwayland_pointer_near $((left + 300)) $((top + 300)); do
+    [ "$SECONDS" -lt "$deadline" ] ||
+      fail "the pointer is not over the game window's middle on Xwayland: it is at $(DISPLAY=$XWL pointer_at), the middle at $((left + 300)) $((top + 300))"
+    sleep 0.05
+  done
+  enter_play
   grep -q "aiming from XInput2 raw motion" "$SANDBOX/stderr" || fail "the game does not aim from raw motion: $(cat "$SANDBOX/stderr")"
 }
 
@@ -126,54 +145,46 @@ make_sandbox_in_place() {
 # (a) Before any click: far past the yaw clamp, then back and forth again.
 start_weston 1
 start_play 1
-shot a_start
+settled_shot a_start
 moves 29 10 0  # 290 pixels right: 13 degrees past the clamp
-shot a_clamp
-[ "$(pixels_differing a_start a_clamp)" -gt 1000 ] || fail "(a) the view did not turn"
+expect differs a_clamp a_start "(a) the view did not turn"
 moves 20 -10 0
-shot a_back
-[ "$(pixels_differing a_clamp a_back)" -gt 1000 ] || fail "(a) coming back, the view stuck"
+expect differs a_back a_clamp "(a) coming back, the view stuck"
 moves 20 10 0
-shot a_forth
-[ "$(pixels_differing a_clamp a_forth)" -eq 0 ] || fail "(a) back and forth again, the view is off the clamp"
+expect same a_forth a_clamp "(a) back and forth again, the view is off the clamp"
 
 # (c) A burst of 200 pixels at once, then back in small steps.
 moves 29 -10 0  # the pointer back in the middle
 moves 2 5 0
-shot c_start
-burst 40 5 0
-shot c_burst
-[ "$(pixels_differing c_start c_burst)" -gt 1000 ] || fail "(c) the burst did not turn the view"
+settled_shot c_start
+outer_burst 40 5 0
+expect differs c_burst c_start "(c) the burst did not turn the view"
 moves 20 -10 0
-shot c_back
-[ "$(pixels_differing c_start c_back)" -eq 0 ] || fail "(c) after a burst and its way back the view is off"
+expect same c_back c_start "(c) after a burst and its way back the view is off"
 
 # After a click the pointer is held in the window: 500 pixels right would
 # take it out, yet 20 moves back and 20 forward come back to the clamp.
 DISPLAY=$OUTER xdotool click 1 2>/dev/null
-sleep 0.3
 moves 25 20 0
-shot d_clamp
-[ "$(pixels_differing a_clamp d_clamp)" -eq 0 ] || fail "(d) 500 pixels right do not reach the clamp"
+expect same d_clamp a_clamp "(d) 500 pixels right do not reach the clamp"
 moves 20 -10 0
-shot d_back
-[ "$(pixels_differing d_clamp d_back)" -gt 1000 ] || fail "(d) with the pointer held, coming back the view stuck"
+expect differs d_back d_clamp "(d) with the pointer held, coming back the view stuck"
 moves 20 10 0
-shot d_forth
-[ "$(pixels_differing d_clamp d_forth)" -eq 0 ] || fail "(d) with the pointer held, back and forth is off the clamp"
+expect same d_forth d_clamp "(d) with the pointer held, back and forth is off the clamp"
 stop_weston
 
 # (b) At scale 2 one host pixel is half a logical pixel: 40 half-pixel moves
 # on both axes turn the view, and 40 back return it exactly.
 start_weston 2
 start_play 2
-shot b_start
+settled_shot b_start
 moves 40 1 1
-shot b_forth
-[ "$(pixels_differing b_start b_forth)" -gt 1000 ] || fail "(b) half-pixel moves did not turn the view"
+expect differs b_forth b_start "(b) half-pixel moves did not turn the view"
 moves 40 -1 -1
-shot b_back
-[ "$(pixels_differing b_start b_back)" -eq 0 ] || fail "(b) half-pixel moves there and back do not return the view"
+expect same b_back b_start "(b) half-pixel moves there and back do not return the view"
+# The right amount: 40 half pixels on each axis turn as 20 whole ones do.
+moves 20 2 2
+expect same b_whole b_forth "(b) 40 half-pixel moves do not turn as far as 20 whole pixels"
 stop_weston
 
 echo "wayland aiming: all checks passed"
