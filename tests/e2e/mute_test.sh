@@ -20,8 +20,8 @@ exec 7>"$SANDBOX/stdin"
 send_line 1
 wait_window
 wait_output "Escまたは"
-key b
-sleep 0.3
+wait_until 30 "the menu drawn" menu_drawn
+enter_play
 
 size_now() { stat -c %s "$audio"; }
 # Waits until the file has grown by a second of 16-bit stereo at 44.1 kHz.
@@ -39,7 +39,6 @@ loud_bytes_after() { tail -c +$(( $1 + 1 )) "$audio" | tr -d '\000' | wc -c; }
 [ -f "$audio" ] || fail "the game opened no audio device"
 for step in heard muted heard_again; do
   [ "$step" = heard ] || key m
-  sleep 0.2
   from=$(size_now)
   xdotool click 1 2>/dev/null  # no bullets: the empty-gun effect
   wait_second "$from"

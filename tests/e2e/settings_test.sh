@@ -10,12 +10,6 @@ GAME=$1
 RUN_DIR=$2
 source "$(dirname "$0")/lib.sh"
 
-burst() {
-  local n=$1 dx=$2 dy=$3 args=() i
-  for i in $(seq 1 "$n"); do args+=(mousemove_relative -- "$dx" "$dy"); done
-  xdotool "${args[@]}" 2>/dev/null
-}
-
 # Byte 9 of a replay file: its format version.
 version_of() { od -An -tu1 -j8 -N1 "$1" | tr -d ' '; }
 
@@ -41,17 +35,16 @@ quiet_course 0
 turned() {
   local name=$1 counts=$2
   start_to_play "$3"
-  shot "$name-straight"
+  settled_shot "$name-straight"
   burst 10 "$counts" "-$counts"
   [ "$counts" -eq 10 ] && xdotool mousemove_relative -- 1 0 2>/dev/null
-  shot "$name"
+  expect differs "$name" "$name-straight" "the view did not turn at $3"
   key q
   wait_exit 10
   rm -f "$SANDBOX/stdin"
 }
 turned default 5 ""
 turned tenth 10 "--set=sensitivity=0.1"
-[ "$(pixels_differing default-straight default)" -gt 1000 ] || fail "the view did not turn"
 [ "$(pixels_differing default tenth)" -eq 0 ] || fail "0.1 does not turn exactly half as far as 0.2"
 
 # A run at 0.1 and one at the default: each replay verifies.
@@ -62,8 +55,7 @@ for run in "--set sensitivity=0.1:2" ":1"; do
   rm -rf "$SANDBOX/replays" "$SANDBOX/data.dat" "$SANDBOX/stdin"
   GAME_ARGS=$args
   start_to_menu
-  key b
-  sleep 0.3
+  enter_play
   for i in $(seq 1 40); do
     xdotool mousemove_relative -- $(( i % 4 < 2 ? 3 : -3 )) $(( i % 6 < 3 ? -1 : 1 )) 2>/dev/null
     sleep 0.05
