@@ -9,6 +9,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/english_console.h"
 #include "app/fullscreen.h"
 #include "app/music_start.h"
 #include "app/options.h"
@@ -16,9 +17,11 @@
 #include "app/settings_start.h"
 #include "app/smooth_frames.h"
 #include "app/sniper_gamesystem.h"
+#include "platform/console.h"
 #include "platform/display.h"
 #include "platform/pointer.h"
 #include "sound/volume.h"
+#include "text/translation.h"
 
 void display() {
   if (!smooth_display()) sys.display();
@@ -88,6 +91,8 @@ int run_game(int argc, char** argv) {
   }
   const Settings& settings = start_settings(parsed.options, std::cerr);
   sound::set_volumes(settings.music_volume, settings.effects_volume);
+  qon::set_english(settings.language == Language::en);
+  if (qon::english()) platform::set_console_translation(english_console_line);
   // Console texts follow the user's locale; nothing else depends on it.
   std::setlocale(LC_CTYPE, "");
   // Checked before any window or sound device is opened.
