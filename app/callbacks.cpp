@@ -2,6 +2,7 @@
 
 #include <GL/freeglut.h>
 
+#include <cctype>
 #include <clocale>
 #include <cstdarg>
 #include <cstdio>
@@ -14,6 +15,8 @@
 #include "app/music_start.h"
 #include "app/options.h"
 #include "app/replay_commands.h"
+#include "app/scenes.h"
+#include "play/play_state.h"
 #include "app/settings_start.h"
 #include "app/smooth_frames.h"
 #include "app/sniper_gamesystem.h"
@@ -30,10 +33,23 @@ void display() {
 
 void resize(int w, int h) { sys.resize(w, h); }
 
+namespace {
+
+char fire_key = 0;  // a key that fires like the left button, or none
+
+}  // namespace
+
 void keyboard(unsigned char key, int x, int y) {
   // M mutes and unmutes every sound, in every scene; no scene acts on it.
   if (key == 'm' || key == 'M') {
     sound::set_muted(!sound::muted());
+    return;
+  }
+  // In play the fire key is the press it stands for, and a replay records it
+  // so; elsewhere it is the key it is (a menu letter, say).
+  if (fire_key != 0 && std::tolower(key) == fire_key && sys.nowstate == &play_scene()) {
+    sys.mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, x, y);
+    sys.mouse(GLUT_LEFT_BUTTON, GLUT_UP, x, y);
     return;
   }
   sys.keyboard(key, x, y);
@@ -126,6 +142,9 @@ int run_game(int argc, char** argv) {
   glutDisplayFunc(display);
   glutReshapeFunc(resize);
   glutKeyboardFunc(keyboard);
+  fire_key = settings.fire_key;
+  // A held fire key fires once, as a held button does.
+  if (fire_key != 0) glutIgnoreKeyRepeat(1);
   glutSpecialFunc(special);
   glutMouseFunc(mouse);
   glutPassiveMotionFunc(mousemove);
