@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets into build-fuzz/ with clang, libFuzzer, AddressSanitizer
-# and UndefinedBehaviorSanitizer, then runs each one for a while, starting
-# from its seeds in tests/fuzz/corpus/. Any crash, leak, sanitizer report,
-# broken invariant or hang fails the run; the input is kept and named.
+# Builds the fuzz targets in build-asan/ (clang, libFuzzer, AddressSanitizer
+# and UndefinedBehaviorSanitizer, the whole tree instrumented for coverage:
+# the build the sanitized test pass uses too), then runs each one for a
+# while, starting from its seeds in tests/fuzz/corpus/. Any crash, leak,
+# sanitizer report, broken invariant or hang fails the run; the input is kept
+# and named.
 #
 # Usage: scripts/fuzz.sh [target...]        (default: every target)
 #   QS_FUZZ_SECONDS  seconds per target (default 20)
@@ -10,23 +12,16 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-build="$root/build-fuzz"
 seconds=${QS_FUZZ_SECONDS:-20}
 runs=${QS_FUZZ_RUNS:-}
 
 targets=(fuzz_stage_reader fuzz_font fuzz_ranking fuzz_progress fuzz_start_prompt fuzz_midi fuzz_replay)
 [ $# -gt 0 ] && targets=("$@")
 
-cc_path=$(command -v clang) || { echo "fuzz: clang not found (scripts/deps.sh test installs it)" >&2; exit 2; }
-cxx_path=$(command -v clang++) || { echo "fuzz: clang++ not found" >&2; exit 2; }
+command -v clang++ >/dev/null || { echo "fuzz: clang++ not found (scripts/deps.sh test installs it)" >&2; exit 2; }
 
 echo "== configure"
-# Every library is instrumented for coverage, so that libFuzzer sees inside
-# the readers, and built with the sanitizers that QS_SANITIZE turns on.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER="$cc_path" -DCMAKE_CXX_COMPILER="$cxx_path" \
-  -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
-  -DQS_SANITIZE=ON -DQS_FUZZ=ON -DQS_BENCH=OFF -DQS_TEST_DIRS=none >/dev/null || exit 1
+build=$(QS_SANITIZE_COMPILER=clang scripts/configure_sanitized.sh) || exit 1
 
 echo "== build"
 cmake --build "$build" -j2 --target "${targets[@]}" >"$build/fuzz-build.log" 2>&1 || {
@@ -45,8 +40,10 @@ failed=()
 printf '%-20s %12s %8s %8s %8s  %s\n' target executions seconds cov ft result
 for target in "${targets[@]}"; do
   seeds="$root/tests/fuzz/corpus/$target"
-  # Inputs found by earlier runs are kept here, apart from the committed seeds.
+  # Inputs found in this run only: what an earlier run found would make this
+  # one explore differently from a fresh clone's.
   found="$build/fuzz-corpus/$target"
+  rm -rf "$found"
   log="$build/fuzz-logs/$target.log"
   mkdir -p "$found"
   start=$(date +%s)

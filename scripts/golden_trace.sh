@@ -6,9 +6,10 @@
 # off, or code for a particular processor).
 #
 # Usage: scripts/golden_trace.sh
-#   Reuses build/, build-asan/ and build-fuzz/ as ./test, scripts/sanitize.sh
-#   and scripts/fuzz.sh configure them; the builds those leave out are made
-#   in build-golden/. Only the golden_trace target is built.
+#   Reuses build/ and build-asan/ as ./test and scripts/sanitize.sh configure
+#   them (build-asan/ is the sanitized clang build and the fuzz build at
+#   once); the builds those leave out are made in build-golden/. Only the
+#   golden_trace target is built.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -55,7 +56,24 @@ asan=build-asan
 sanitized "$asan" || asan=none
 add_build sanitized-clang Clang "$asan" build-golden/sanitized-clang "${common[@]}" "${clang_[@]}" -DQS_SANITIZE=ON || status=1
 add_build sanitized-gcc GNU "$asan" build-golden/sanitized-gcc "${common[@]}" "${gcc_[@]}" -DQS_SANITIZE=ON || status=1
-add_build fuzz-clang Clang build-fuzz build-fuzz "${common[@]}" "${clang_[@]}" "${fuzz_flags[@]}" || status=1
+# scripts/configure_sanitized.sh makes build-asan the fuzz build as well.
+fuzz=build-fuzz
+grep -q '^QS_FUZZ:BOOL=ON' build-asan/CMakeCache.txt 2>/dev/null && fuzz=build-asan
+add_build fuzz-clang Clang "$fuzz" build-fuzz "${common[@]}" "${clang_[@]}" "${fuzz_flags[@]}" || status=1
+
+# One build folder serving two builds is built and run once, under both names.
+merged=()
+for entry in "${builds[@]}"; do
+  name=${entry%%=*} dir=${entry#*=} found=
+  for i in "${!merged[@]}"; do
+    if [ "${merged[$i]#*=}" = "$dir" ]; then
+      merged[$i]="${merged[$i]%%=*}+$name=$dir"
+      found=1
+    fi
+  done
+  [ -n "$found" ] || merged+=("$entry")
+done
+builds=("${merged[@]}")
 
 # Flags that let the compiler compute floating point differently from the
 # source: any of them in a compile command fails the check.
@@ -63,13 +81,13 @@ forbidden='-ffast-math|-Ofast|-funsafe-math-optimizations|-fassociative-math|-fr
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
-printf '%-16s %-18s %s\n' build checksum result
+printf '%-28s %-18s %s\n' build checksum result
 for entry in "${builds[@]}"; do
   name=${entry%%=*}
   dir=${entry#*=}
   if ! cmake --build "$dir" -j2 --target golden_trace >"$dir/golden-build.log" 2>&1; then
     tail -n 20 "$dir/golden-build.log" >&2
-    printf '%-16s %-18s %s\n' "$name" - "FAILED (build)"
+    printf '%-28s %-18s %s\n' "$name" - "FAILED (build)"
     status=1
     continue
   fi
@@ -87,7 +105,7 @@ for entry in "${builds[@]}"; do
     result="FAILED (expected $expected)"
   fi
   [ "$result" = ok ] || status=1
-  printf '%-16s %-18s %s\n' "$name" "$sum" "$result"
+  printf '%-28s %-18s %s\n' "$name" "$sum" "$result"
 done
 if [ "$status" -ne 0 ]; then
   echo "golden_trace: the builds do not agree; if the simulation was changed on purpose," >&2

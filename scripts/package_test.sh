@@ -6,6 +6,7 @@
 # (starts a private Xvfb). Usage: scripts/package_test.sh [build folder]
 set -uo pipefail
 cd "$(dirname "$0")/.."
+repo_dir=$(pwd)
 build=${1:-build}
 failures=0
 fail() {
@@ -76,10 +77,11 @@ done
 "$root/usr/games/course_checker" "$root/usr/share/quorrelstead/basic.txt" >/dev/null ||
   fail "the installed course_checker rejects the installed basic course"
 
-source scripts/xvfb.sh
-start_private_xvfb || exit 1
+# On an Xvfb of its own, with a private HOME; the player's folder is kept
+# in the scratch root to be looked at.
 export XDG_DATA_HOME="$scratch/xdg"
-(cd "$scratch" && SDL_AUDIODRIVER=dummy timeout 60 "$root/usr/games/quorrelstead" <<<"2" >"$scratch/stdout" 2>"$scratch/stderr")
+(cd "$scratch" && SDL_AUDIODRIVER=dummy timeout 60 bash "$repo_dir/tests/support/private_env.sh" \
+  env XDG_DATA_HOME="$XDG_DATA_HOME" "$root/usr/games/quorrelstead" <<<"2" >"$scratch/stdout" 2>"$scratch/stderr")
 status=$?
 [ "$status" -eq 255 ] || { cat "$scratch/stderr"; fail "the installed launcher ended with status $status on '2'"; }
 grep -q "１：ゲームを開始する２：終了" "$scratch/stdout" || fail "the installed game showed no prompt"

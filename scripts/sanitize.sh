@@ -1,27 +1,15 @@
 #!/usr/bin/env bash
 # Builds every target with AddressSanitizer and UndefinedBehaviorSanitizer into
-# build-asan/ and runs the whole test suite there; any report fails the run.
+# build-asan/ (see scripts/configure_sanitized.sh) and runs the test suite
+# there; any report fails the run. ./test gives it the tests that can find
+# memory and undefined-behaviour faults (every one not labelled plain_only).
 #
 # Usage: scripts/sanitize.sh [ctest arguments...]
 #   QS_SANITIZE_COMPILER=clang|gcc  compiler family (default: clang if present)
-#   DISPLAY                         used for the window tests; when unset, a
-#                                   private Xvfb is started for the run
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build="$root/build-asan"
-
-family=${QS_SANITIZE_COMPILER:-}
-if [ -z "$family" ]; then
-  if command -v clang++ >/dev/null 2>&1; then family=clang; else family=gcc; fi
-fi
-case "$family" in
-  clang) cc=clang; cxx=clang++ ;;
-  gcc) cc=gcc; cxx=g++ ;;
-  *) echo "QS_SANITIZE_COMPILER must be clang or gcc, not '$family'" >&2; exit 2 ;;
-esac
-cc_path=$(command -v "$cc") || { echo "$cc not found" >&2; exit 2; }
-cxx_path=$(command -v "$cxx") || { echo "$cxx not found" >&2; exit 2; }
 
 # Third-party libraries that keep allocations until exit by design (the GL
 # driver, X, GLUT, SDL and its synthesiser, fontconfig). Only leaks whose
@@ -48,16 +36,12 @@ export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stac
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$build/lsan.supp:print_suppressions=0"
 
-# A cache made with the other compiler cannot be switched in place.
-fresh=()
-if [ -f "$build/CMakeCache.txt" ] &&
-   ! grep -qx "CMAKE_CXX_COMPILER:[A-Z]*=$cxx_path" "$build/CMakeCache.txt"; then
-  fresh=(--fresh)
-fi
-
-echo "== configure ($family)"
-cmake "${fresh[@]}" -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER="$cc_path" -DCMAKE_CXX_COMPILER="$cxx_path" -DQS_SANITIZE=ON -DQS_BENCH=OFF >/dev/null || exit 1
+echo "== configure"
+scripts/configure_sanitized.sh >/dev/null || exit 1
+case "$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")" in
+  *clang++*) family=clang ;;
+  *) family=gcc ;;
+esac
 
 echo "== build"
 # Keep going past targets that do not build, so that everything that does is tested.
@@ -78,8 +62,6 @@ for dir in "/usr/lib/$(gcc -print-multiarch 2>/dev/null)/dri" /usr/lib64/dri /us
 done
 
 echo "== test"
-source scripts/xvfb.sh
-start_private_xvfb || exit 1
 test_status=0
 LD_PRELOAD="$preload" ctest --test-dir "$build" --output-on-failure -j2 --timeout 600 "$@" ||
   test_status=$?

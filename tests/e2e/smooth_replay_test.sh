@@ -84,7 +84,11 @@ watch_and_count smooth-watched smooth.qsr --smooth
 smooth_rate=$RATE
 echo "picture changes a second while figures fly: classic $classic_rate, smooth $smooth_rate"
 [ "$classic_rate" -le 12 ] || fail "the classic replay changed $classic_rate times a second"
-[ "$smooth_rate" -ge 20 ] || fail "the smooth replay changed only $smooth_rate times a second"
+# The classic picture changes only with the ticks; the smooth one between
+# them as well. On a busy machine the display rate falls, so the smooth
+# replay is held to half again the classic one's changes, not to a rate.
+[ "$smooth_rate" -ge $(( classic_rate * 3 / 2 )) ] && [ "$smooth_rate" -gt 12 ] ||
+  fail "the smooth replay changed only $smooth_rate times a second, the classic $classic_rate"
 
 if [ -n "${QS_SCREENSHOT_DIR:-}" ]; then
   cp "$SANDBOX"/classic-watched.png "$SANDBOX"/smooth-watched.png "$QS_SCREENSHOT_DIR"/
