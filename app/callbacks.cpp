@@ -10,21 +10,20 @@
 #include <iostream>
 #include <string>
 
-#include "app/english_console.h"
 #include "app/fullscreen.h"
 #include "app/music_start.h"
 #include "app/options.h"
 #include "app/replay_commands.h"
 #include "app/scenes.h"
-#include "play/play_state.h"
 #include "app/settings_start.h"
 #include "app/smooth_frames.h"
 #include "app/sniper_gamesystem.h"
-#include "platform/console.h"
 #include "platform/display.h"
 #include "platform/pointer.h"
+#include "play/play_state.h"
 #include "sound/volume.h"
-#include "text/translation.h"
+#include "states/options_page.h"
+#include "states/settings_file.h"
 
 void display() {
   if (!smooth_display()) sys.display();
@@ -32,12 +31,6 @@ void display() {
 }
 
 void resize(int w, int h) { sys.resize(w, h); }
-
-namespace {
-
-char fire_key = 0;  // a key that fires like the left button, or none
-
-}  // namespace
 
 void keyboard(unsigned char key, int x, int y) {
   // M mutes and unmutes every sound, in every scene; no scene acts on it.
@@ -47,6 +40,7 @@ void keyboard(unsigned char key, int x, int y) {
   }
   // In play the fire key is the press it stands for, and a replay records it
   // so; elsewhere it is the key it is (a menu letter, say).
+  const char fire_key = current_settings().fire_key;
   if (fire_key != 0 && std::tolower(key) == fire_key && sys.nowstate == &play_scene()) {
     sys.mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, x, y);
     sys.mouse(GLUT_LEFT_BUTTON, GLUT_UP, x, y);
@@ -57,6 +51,7 @@ void keyboard(unsigned char key, int x, int y) {
 
 void special(int key, int, int) {
   if (key == GLUT_KEY_F11) toggle_fullscreen();
+  if (sys.nowstate == &options_page()) options_page().special(key, &sys);
 }
 
 void mouse(int button, int state, int x, int y) { sys.mouse(button, state, x, y); }
@@ -106,9 +101,7 @@ int run_game(int argc, char** argv) {
     return 0;
   }
   const Settings& settings = start_settings(parsed.options, std::cerr);
-  sound::set_volumes(settings.music_volume, settings.effects_volume);
-  qon::set_english(settings.language == Language::en);
-  if (qon::english()) platform::set_console_translation(english_console_line);
+  apply_settings(settings);
   // Console texts follow the user's locale; nothing else depends on it.
   std::setlocale(LC_CTYPE, "");
   // Checked before any window or sound device is opened.
@@ -142,9 +135,7 @@ int run_game(int argc, char** argv) {
   glutDisplayFunc(display);
   glutReshapeFunc(resize);
   glutKeyboardFunc(keyboard);
-  fire_key = settings.fire_key;
-  // A held fire key fires once, as a held button does.
-  if (fire_key != 0) glutIgnoreKeyRepeat(1);
+  apply_key_repeat(settings);
   glutSpecialFunc(special);
   glutMouseFunc(mouse);
   glutPassiveMotionFunc(mousemove);

@@ -2,7 +2,15 @@
 
 #include <ostream>
 
+#include <GL/freeglut.h>
+
+#include "app/english_console.h"
+#include "app/scenes.h"
+#include "platform/console.h"
+#include "play/play_state.h"
+#include "sound/volume.h"
 #include "states/settings_file.h"
+#include "text/translation.h"
 
 const Settings& start_settings(const Options& options, std::ostream& errors) {
   Settings settings = load_settings(settings_file_path(), errors);
@@ -18,4 +26,16 @@ replay::AimSensitivity aim_sensitivity_of(const Settings& settings) {
   aim.vertical_factor = settings.vertical_factor;
   aim.invert_vertical = settings.invert_vertical;
   return aim;
+}
+
+void apply_settings(const Settings& settings) {
+  sound::set_volumes(settings.music_volume, settings.effects_volume);
+  qon::set_english(settings.language == Language::en);
+  platform::set_console_translation(qon::english() ? english_console_line : nullptr);
+  play_scene().aim_sensitivity = aim_sensitivity_of(settings);
+}
+
+void apply_key_repeat(const Settings& settings) {
+  // A held fire key fires once, as a held button does.
+  glutIgnoreKeyRepeat(settings.fire_key != 0 ? 1 : 0);
 }

@@ -9,6 +9,7 @@
 #include "play/play_state.h"
 #include "play/replay_recorder.h"
 #include "play/replay_scene.h"
+#include "states/options_page.h"
 #include "states/settings_file.h"
 #include "states/state.h"
 
@@ -37,6 +38,11 @@ void Sniper_Gamesystem::init() {
   nowstate = Create_StateInstance();
   play_scene().listener = &recorder();
   play_scene().aim_sensitivity = aim_sensitivity_of(current_settings());
+  options_page().file = settings_file_path();
+  options_page().apply = [](const Settings& settings) {
+    apply_settings(settings);
+    apply_key_repeat(settings);
+  };
   nowstate->state_init(this);
 }
 

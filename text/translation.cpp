@@ -20,6 +20,22 @@ constexpr std::pair<std::string_view, std::string_view> kEnglish[] = {
     // The menu.
     {"難易度選択", "Choose a course"},
     {"終わる(Q)", "Quit(Q)"},
+    {"設定(O)", "Options(O)"},
+    {"消音(M)", "Mute(M)"},
+    // The options page.
+    {"設定", "Options"},
+    {"感度（度／カウント）", "Sensitivity (degrees a count)"},
+    {"上下の感度の倍率", "Vertical factor"},
+    {"上下反転", "Invert vertical"},
+    {"マウスのDPI", "Mouse DPI"},
+    {"色", "Palette"},
+    {"残り命中の印", "Hits cue"},
+    {"音楽の音量", "Music volume"},
+    {"効果音の音量", "Effects volume"},
+    {"文字の大きさ", "Text scale"},
+    {"言語", "Language"},
+    {"射撃キー", "Fire key"},
+    {"↑↓：選ぶ　←→：変える　N：保存して戻る", "Up/Down: choose  Left/Right: change  N: save, back"},
     // The play frame and the results.
     {"ステージ %d", "Stage %d"},
     {"ステージ%d クリア!!", "Stage %d cleared!!"},
