@@ -6,6 +6,7 @@
 
 #include "app/english_console.h"
 #include "app/scenes.h"
+#include "app/sniper_gamesystem.h"
 #include "platform/console.h"
 #include "play/play_state.h"
 #include "sound/volume.h"
@@ -33,6 +34,7 @@ void apply_settings(const Settings& settings) {
   qon::set_english(settings.language == Language::en);
   platform::set_console_translation(qon::english() ? english_console_line : nullptr);
   play_scene().aim_sensitivity = aim_sensitivity_of(settings);
+  sys.kanji.scale = text_zoom(settings.text_scale, sys.width, sys.height);
 }
 
 void apply_key_repeat(const Settings& settings) {

@@ -71,6 +71,7 @@ void Sniper_Gamesystem::display() { nowstate->display(this); }
 void Sniper_Gamesystem::resize(int w, int h) {
   width = w;
   height = h;
+  kanji.scale = text_zoom(current_settings().text_scale, w, h);
   nowstate->resize(w, h, this);
 }
 

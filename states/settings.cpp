@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -247,4 +248,11 @@ std::string settings_file_text(const Settings& settings) {
 
 double centimetres_per_turn(const Settings& settings) {
   return 360.0 / settings.sensitivity / settings.mouse_dpi * kCentimetresPerInch;
+}
+
+int text_zoom(int text_scale, int width, int height) {
+  if (text_scale > 0) return text_scale;
+  constexpr int kClassicSide = 600;
+  const int side = std::max(1, std::min(width, height));
+  return std::clamp((side + kClassicSide - 1) / kClassicSide, 1, 4);
 }

@@ -52,3 +52,8 @@ std::string settings_file_text(const Settings& settings);
 
 // Degrees per count as centimetres of mouse travel for a full turn.
 double centimetres_per_turn(const Settings& settings);
+
+// The whole-pixel zoom of the window's texts: the scale set, or with auto the
+// least that gives the texts at least the share of the window's smaller side
+// they have in the 600x600 window.
+int text_zoom(int text_scale, int width, int height);

@@ -211,3 +211,25 @@ TEST(SettingsFile, MissingOrUnreadableMeansDefaultsAndNoReport) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextZoom, ASetScaleHoldsAndAutoKeepsTheTextsShareOfTheWindow) {
+  const struct {
+    int text_scale, width, height, zoom;
+  } cases[] = {
+      {1, 1920, 1080, 1}, {3, 600, 600, 3},   {4, 300, 200, 4},  {0, 600, 600, 1},  {0, 800, 600, 1},
+      {0, 601, 700, 2},   {0, 1920, 1080, 2}, {0, 1080, 1920, 2}, {0, 2400, 2400, 4}, {0, 8000, 8000, 4},
+      {0, 0, 0, 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(text_zoom(c.text_scale, c.width, c.height), c.zoom) << c.text_scale << " " << c.width << "x" << c.height;
+    // Up to four times the size, auto never gives the texts a smaller share
+    // of the smaller side than at 600.
+    if (c.text_scale == 0 && c.width > 0 && std::min(c.width, c.height) <= 4 * 600) {
+      EXPECT_GE(16.0 * c.zoom / std::min(c.width, c.height), 16.0 / 600 - 1e-12);
+    }
+  }
+}
+
+}  // namespace
