@@ -36,31 +36,46 @@ export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:detect_stack_use_after_retu
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 
 mkdir -p "$build/fuzz-logs" "$build/fuzz-artifacts"
-failed=()
-printf '%-20s %12s %8s %8s %8s  %s\n' target executions seconds cov ft result
-for target in "${targets[@]}"; do
-  seeds="$root/tests/fuzz/corpus/$target"
+
+# Runs one target and writes its status and seconds beside its log.
+run_target() {
+  local target=$1 seeds="$root/tests/fuzz/corpus/$1" found="$build/fuzz-corpus/$1"
+  local log="$build/fuzz-logs/$1.log" start status
   # Inputs found in this run only: what an earlier run found would make this
   # one explore differently from a fresh clone's.
-  found="$build/fuzz-corpus/$target"
   rm -rf "$found"
-  log="$build/fuzz-logs/$target.log"
   mkdir -p "$found"
   start=$(date +%s)
   "$build/tests/fuzz/$target" "${limit[@]}" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$build/fuzz-artifacts/$target-" "$found" "$seeds" >"$log" 2>&1
   status=$?
-  elapsed=$(( $(date +%s) - start ))
+  echo "$status $(( $(date +%s) - start ))" >"$log.result"
+}
+
+# One target a processor at a time.
+jobs_at_once=$(nproc)
+for target in "${targets[@]}"; do
+  rm -f "$build/fuzz-logs/$target.log.result"
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs_at_once" ]; do wait -n; done
+  run_target "$target" &
+done
+wait
+
+failed=()
+printf '%-20s %12s %8s %8s %8s  %s\n' target executions seconds cov ft result
+for target in "${targets[@]}"; do
+  log="$build/fuzz-logs/$target.log"
+  read -r status elapsed <"$log.result" 2>/dev/null || { status=-; elapsed=-; }
   execs=$(awk '/stat::number_of_executed_units/ { print $2 }' "$log")
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | awk '{ print $2 }')
   ft=$(grep -o 'ft: [0-9]*' "$log" | tail -n 1 | awk '{ print $2 }')
   result=ok
-  if [ "$status" -ne 0 ]; then
+  if [ "$status" != 0 ]; then
     result="FAILED (status $status)"
     failed+=("$target")
   fi
   printf '%-20s %12s %8s %8s %8s  %s\n' "$target" "${execs:--}" "$elapsed" "${cov:--}" "${ft:--}" "$result"
-  if [ "$status" -ne 0 ]; then
+  if [ "$status" != 0 ]; then
     grep -E 'ERROR|invariant broken|SUMMARY|Test unit written|==[0-9]+==' "$log" | head -n 20 >&2
     echo "   full log: $log" >&2
   fi

@@ -15,6 +15,11 @@
 // Reads the middle of the window for SECONDS and prints how many times a
 // second a read differed from the one before: the new frames a second.
 //
+//   frame_watch WINDOW --pictures SECONDS
+//
+// Reads the middle of the window for SECONDS and prints a hash of every
+// picture it shows, one line each time the picture changes.
+//
 // Only small bands are read, so that the server stays free for the game.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -23,6 +28,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -64,13 +70,29 @@ double new_frames_a_second(Display* display, Window window, double seconds) {
   return changes / seconds;
 }
 
+void print_pictures(Display* display, Window window, double seconds) {
+  std::string last;
+  const Clock::time_point start = Clock::now();
+  while (Clock::now() - start < std::chrono::duration<double>(seconds)) {
+    std::string now = grab(display, window, middle_band);
+    if (!now.empty() && now != last) {
+      std::printf("%016zx\n", std::hash<std::string>{}(now));
+      std::fflush(stdout);
+      last.swap(now);
+    }
+    pause_between_reads();
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool count = argc == 4 && std::string(argv[2]) == "--count";
+  const bool pictures = argc == 4 && std::string(argv[2]) == "--pictures";
   if (argc < 4) {
     std::fprintf(stderr,
-                 "usage: frame_watch WINDOW TRIALS DX [--click] | WINDOW --count SECONDS\n");
+                 "usage: frame_watch WINDOW TRIALS DX [--click] | WINDOW --count SECONDS |"
+                 " WINDOW --pictures SECONDS\n");
     return 2;
   }
   const Window window = std::strtoul(argv[1], nullptr, 0);
@@ -78,6 +100,11 @@ int main(int argc, char** argv) {
   if (display == nullptr) {
     std::fprintf(stderr, "frame_watch: no display\n");
     return 1;
+  }
+  if (pictures) {
+    print_pictures(display, window, std::atof(argv[3]));
+    XCloseDisplay(display);
+    return 0;
   }
   if (count) {
     std::printf("%.1f\n", new_frames_a_second(display, window, std::atof(argv[3])));

@@ -2,9 +2,9 @@
 # Replays and the smooth mode on the real binary: one course played with the
 # same scripted pointer input, classic and with --smooth, writes a replay
 # each; --verify confirms both and finds the same result in them. Watched
-# with --replay FILE --smooth, a replay is drawn at display rate (figures in
-# flight change the picture more often than the ticks do) and ends on the
-# classic replay's results screen, pixel for pixel.
+# with --replay FILE --smooth, a replay is drawn between the ticks too
+# (figures in flight show in pictures the classic replay never shows) and
+# ends on the classic replay's results screen, pixel for pixel.
 # Usage: smooth_replay_test.sh GAME RUN_DIR FRAME_WATCH
 set -u
 GAME=$1
@@ -56,39 +56,51 @@ smooth_result=${VERIFIED#*: verified: }
   fail "the replays differ: classic $classic_result; smooth $smooth_result"
 printf '%s\n' "$classic_result" | grep -q ' 6 shots, 0 hits' || fail "not the six shots played: $classic_result"
 
-# Watches a replay, counts the picture's changes a second while the figures
-# fly, and keeps its results screen as NAME.png.
-watch_and_count() {
-  local name=$1
+# Watches a replay and keeps its results screen as NAME.png. Meanwhile
+# frame_watch writes a hash of every picture the window showed to
+# NAME.pictures: from the window's first frame to the results when the file
+# is the classic collection, for three seconds of play otherwise.
+watch_and_collect() {
+  local name=$1 watcher seconds
   shift
   watch_replay "$@"
-  wait_until 30 "the replay's play view" in_play_view
-  RATE=$("$FRAME_WATCH" "$WINDOW" --count 1.0) || fail "frame_watch failed"
-  RATE=${RATE%%.*}
-  if [ -f "$SANDBOX/classic-watched.png" ]; then
-    expect same "$name" classic-watched "the smooth replay's results differ from the classic one's" \
-      $(( VERIFIED_TICKS / 10 + 30 ))
+  if [ "$name" = classic-watched ]; then
+    seconds=$(( VERIFIED_TICKS / 10 + 60 ))  # ended below, once the results stand
   else
+    wait_until 30 "the replay's play view" in_play_view
+    seconds=3
+  fi
+  "$FRAME_WATCH" "$WINDOW" --pictures "$seconds" >"$SANDBOX/$name.pictures" &
+  watcher=$!
+  if [ "$name" = classic-watched ]; then
     wait_until $(( VERIFIED_TICKS / 10 + 30 )) "the replay's results screen" results_shown
     settled_shot "$name"
+    kill "$watcher" 2>/dev/null
+    wait "$watcher" 2>/dev/null
+  else
+    expect same "$name" classic-watched "the smooth replay's results differ from the classic one's" \
+      $(( VERIFIED_TICKS / 10 + 30 ))
   fi
+  wait "$watcher" 2>/dev/null
+  [ -s "$SANDBOX/$name.pictures" ] || fail "frame_watch read no picture of the $name replay"
   [ -s "$SANDBOX/replay-stdout" ] && fail "--replay printed: $(head -c 200 "$SANDBOX/replay-stdout")"
   key q
   wait_exit 10
   [ "$STATUS" -eq 0 ] || fail "q left the replay with status $STATUS"
 }
 
-watch_and_count classic-watched smooth.qsr
-classic_rate=$RATE
-watch_and_count smooth-watched smooth.qsr --smooth
-smooth_rate=$RATE
-echo "picture changes a second while figures fly: classic $classic_rate, smooth $smooth_rate"
-[ "$classic_rate" -le 12 ] || fail "the classic replay changed $classic_rate times a second"
-# The classic picture changes only with the ticks; the smooth one between
-# them as well. On a busy machine the display rate falls, so the smooth
-# replay is held to half again the classic one's changes, not to a rate.
-[ "$smooth_rate" -ge $(( classic_rate * 3 / 2 )) ] && [ "$smooth_rate" -gt 12 ] ||
-  fail "the smooth replay changed only $smooth_rate times a second, the classic $classic_rate"
+watch_and_collect classic-watched smooth.qsr
+watch_and_collect smooth-watched smooth.qsr --smooth
+# The classic replay shows the tick's pictures only; the smooth one draws
+# figures part of the way between two ticks too, pictures the classic replay
+# never shows. Counted as such, rather than as a rate, this holds however
+# busy the machine is, as long as a frame or two come between the ticks.
+classic=$(sort -u "$SANDBOX/classic-watched.pictures" | wc -l)
+smooth=$(sort -u "$SANDBOX/smooth-watched.pictures" | wc -l)
+between=$(sort -u "$SANDBOX/smooth-watched.pictures" | comm -23 - <(sort -u "$SANDBOX/classic-watched.pictures") | wc -l)
+echo "pictures: classic $classic in the whole replay; smooth $smooth in 3 s, $between of them between the ticks"
+[ "$classic" -ge 10 ] || fail "the classic replay showed only $classic pictures: were the figures in view?"
+[ "$between" -ge 5 ] || fail "the smooth replay drew only $between pictures between the ticks"
 
 if [ -n "${QS_SCREENSHOT_DIR:-}" ]; then
   cp "$SANDBOX"/classic-watched.png "$SANDBOX"/smooth-watched.png "$QS_SCREENSHOT_DIR"/

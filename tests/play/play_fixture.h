@@ -36,9 +36,14 @@ class PlayTest : public testing::Test {
  protected:
   void SetUp() override {
     previous_dir_ = std::filesystem::current_path();
+    // A parameterised test's name holds a slash: one folder, not two, so
+    // that TearDown removes all of it.
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name) {
+      if (c == '/') c = '_';
+    }
     dir_ = std::filesystem::temp_directory_path() /
-           ("play_test_" + std::to_string(::getpid()) + "_" +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("play_test_" + std::to_string(::getpid()) + "_" + name);
     std::filesystem::create_directories(dir_);
     std::filesystem::current_path(dir_);
     sys.width = 600;

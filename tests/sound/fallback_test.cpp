@@ -41,6 +41,7 @@ void check(bool ok, const char* what) {
   sigaction(SIGINT, nullptr, &action);
   check(action.sa_handler == SIG_DFL, "SDL took over SIGINT");
 
+  files.remove();
   std::exit(0);  // with the device open and the music playing
 }
 
@@ -96,6 +97,7 @@ TEST_F(Fallback, FirstEffectOpensTheDeviceOnce) {
         check(!sound::audio_is_open(), "open before any sound");
         play_effect("no-such-effect.wav");
         check(sound::audio_is_open(), "the first effect did not open the device");
+        files.remove();
         std::exit(0);
       },
       ::testing::ExitedWithCode(0), "^$");

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -16,7 +17,39 @@
 
 namespace {
 
-void wait(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+// The time of the sound itself, read from how much of it the disk driver has
+// written: the tests wait in it, not in wall time, since on a busy machine
+// the driver falls behind the clock and a wall-time wait would land at
+// another place in the sound.
+class SoundTime {
+ public:
+  SoundTime(std::string capture_file, int rate, int channels)
+      : file_(std::move(capture_file)), bytes_a_second_(static_cast<double>(rate) * channels * 2) {}
+
+  // Waits until the given seconds of sound have been written from now on
+  // (a call that starts music can itself take a while on a busy machine);
+  // false if the driver stops writing.
+  bool wait(double seconds) const {
+    const auto target = written() + static_cast<std::uintmax_t>(seconds * bytes_a_second_);
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30) +
+                         std::chrono::duration<double>(10 * seconds);
+    while (written() < target) {
+      if (std::chrono::steady_clock::now() > give_up) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+  }
+
+ private:
+  std::uintmax_t written() const {
+    std::error_code ignored;
+    const std::uintmax_t size = std::filesystem::file_size(file_, ignored);
+    return ignored ? 0 : size;
+  }
+
+  std::string file_;
+  double bytes_a_second_;
+};
 
 // A stretch of sound: from the first sample above the threshold after at
 // least a tenth of a second of quiet, to the last one before the next quiet.
@@ -83,21 +116,22 @@ TEST(SoundOutput, EffectsCutEachOtherOffAndMusicRestartsFromItsStart) {
   ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
   ASSERT_EQ(format, AUDIO_S16LSB);
   ASSERT_TRUE(channels >= 1 && channels <= 8);
+  const SoundTime sound_time(capture_file, rate, channels);
 
   // Two effects: the second, short one starts while the long one plays.
-  wait(100);
+  ASSERT_TRUE(sound_time.wait(0.1)) << "the driver stopped writing";
   play_effect(long_tone.c_str());
-  wait(150);
+  ASSERT_TRUE(sound_time.wait(0.15));
   play_effect(short_tone.c_str());
-  wait(450);
+  ASSERT_TRUE(sound_time.wait(0.45));
 
   // Music whose clicks, at 0 and 0.6 s, show where it is; restarted 0.35 s in.
   music bgm;
   ASSERT_EQ(bgm.Init(2, clicks.c_str()), 1);
   EXPECT_EQ(bgm.Play(), 1);
-  wait(350);
+  ASSERT_TRUE(sound_time.wait(0.35));
   EXPECT_EQ(bgm.Play(), 1);
-  wait(900);
+  ASSERT_TRUE(sound_time.wait(0.9));
   bgm.Term();
   sound::close_audio();
 
@@ -141,13 +175,14 @@ TEST(SoundOutput, AnEffectThatCannotBeLoadedCutsOffTheOneStillSounding) {
   };
   int rate = 0, channels = 0;
   ASSERT_TRUE(open_capturing(capture_file, rate, channels));
+  const SoundTime sound_time(capture_file, rate, channels);
 
-  wait(100);
+  ASSERT_TRUE(sound_time.wait(0.1)) << "the driver stopped writing";
   for (const auto& silence : silences) {
     play_effect(long_tone.c_str());
-    wait(200);
+    ASSERT_TRUE(sound_time.wait(0.2));
     play_effect(silence.file.c_str());
-    wait(500);
+    ASSERT_TRUE(sound_time.wait(0.5));
   }
   sound::close_audio();
 
@@ -168,14 +203,15 @@ TEST(SoundOutput, PlayAfterThePieceHasEndedStartsItAgainFromItsBeginning) {
   const std::string clicks = files.clicks("clicks.mid", 0.4);  // ends 1 s after its second click
   int rate = 0, channels = 0;
   ASSERT_TRUE(open_capturing(capture_file, rate, channels));
+  const SoundTime sound_time(capture_file, rate, channels);
 
   music bgm;
   ASSERT_EQ(bgm.Init(2, clicks.c_str()), 1);
-  wait(100);
+  ASSERT_TRUE(sound_time.wait(0.1)) << "the driver stopped writing";
   EXPECT_EQ(bgm.Play(), 1);
-  wait(1800);  // the piece is over after 1.4 s
+  ASSERT_TRUE(sound_time.wait(1.8));  // the piece is over after 1.4 s
   EXPECT_EQ(bgm.Play(), 1);
-  wait(800);
+  ASSERT_TRUE(sound_time.wait(0.8));
   bgm.Term();
   sound::close_audio();
 

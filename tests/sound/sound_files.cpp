@@ -16,7 +16,9 @@ SoundFiles::SoundFiles() {
   folder_ = pattern;
 }
 
-SoundFiles::~SoundFiles() {
+SoundFiles::~SoundFiles() { remove(); }
+
+void SoundFiles::remove() const {
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
 }

@@ -21,6 +21,10 @@ class SoundFiles {
 
   std::string path(const std::string& name) const { return (folder_ / name).string(); }
 
+  // Removes the folder now: for a child process that leaves by exit(),
+  // which runs no destructor of a local object.
+  void remove() const;
+
  private:
   std::filesystem::path folder_;
 };
