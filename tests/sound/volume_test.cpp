@@ -6,16 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
 #include <vector>
 
 #include "sound/audio.h"
 #include "sound/effect.h"
 #include "sound/music.h"
 #include "tests/sound/sound_files.h"
+#include "tests/sound/sound_time.h"
 #include "tests/support/recorders.h"
 
 namespace {
@@ -73,8 +72,6 @@ TEST_F(VolumeTest, MutedOrAtZeroEffectsReachNoSink) {
   EXPECT_EQ(recorder.played, (std::vector<std::string>{"shot.wav", "life.wav"}));
 }
 
-void wait(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
-
 // Stretches of sound between quiets of a tenth of a second at least, each
 // with its loudest sample.
 struct Burst {
@@ -109,6 +106,7 @@ TEST_F(VolumeTest, TheMixerPlaysAtTheVolumeSetAndNothingWhileMuted) {
   Uint16 format = 0;
   ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
   ASSERT_EQ(format, AUDIO_S16LSB);
+  const SoundTime sound_time(capture_file, rate, channels);
   music bgm;
   ASSERT_EQ(bgm.Init(2, clicks.c_str()), 1);
 
@@ -122,7 +120,7 @@ TEST_F(VolumeTest, TheMixerPlaysAtTheVolumeSetAndNothingWhileMuted) {
     if (section >= 3) {
       EXPECT_EQ(bgm.Play(), 1);
     }
-    wait(500);
+    ASSERT_TRUE(sound_time.wait(0.5)) << "the driver stopped writing";
   }
   bgm.Term();
   sound::close_audio();
