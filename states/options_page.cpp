@@ -123,7 +123,8 @@ void Options_State::display(Gamesystem* sys) {
   qon::set_english(editing_.language == Language::en);
   kanji.print(w / 3, h / 12, sjis("設定").c_str());
   const auto& keys = setting_keys();
-  const int row_height = h / 22;
+  // Rows stay apart however large the texts are drawn.
+  const int row_height = std::max(h / 22, kanji.size * kanji.scale + 4);
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const int y = h / 6 + static_cast<int>(i) * row_height;
     if (static_cast<int>(i) == chosen_) kanji.print(w / 20, y, ">");
