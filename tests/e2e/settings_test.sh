@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Settings on the real binary: a bad settings file is reported by file and
 # line and the game still starts as always; a sensitivity of 0.1 turns the
-# view half as far as 0.2 for the same movement, and a run made at it is
-# kept as a version-2 replay that verifies, as the default run's version-1
-# replay does.
+# view half as far as 0.2 for the same movement, the vertical factor and the
+# inversion turn the view up as they say, and a run made at 0.1 is kept as a
+# version-2 replay that verifies, as the default run's version-1 replay does.
 # Usage: settings_test.sh GAME RUN_DIR
 set -u
 GAME=$1
@@ -28,24 +28,29 @@ wait_exit 10
 [ "$STATUS" -eq 0 ] || fail "q ended with status $STATUS"
 rm -f "$settings" "$SANDBOX/stdin"
 
-# The same view from half the movement at twice the sensitivity. Entering
-# play moves the pointer by one count; after it, 50 counts at 0.2 and 101 at
-# 0.1 both turn 10.2 degrees across, and 50 and 100 counts 10 degrees up.
+# The same view from other movements at other settings. Entering play moves
+# the pointer by one count; after it, 50 counts across at 0.2 and 101 at 0.1
+# both make 10.2 degrees, and 50 counts up at 0.2 equal 100 at 0.1, 100 at a
+# vertical factor of a half, and 50 down when inverted.
 quiet_course 0
 turned() {
-  local name=$1 counts=$2
-  start_to_play "$3"
+  local name=$1 args=$2 dx=$3 dy=$4 extra=$5
+  start_to_play "$args"
   settled_shot "$name-straight"
-  burst 10 "$counts" "-$counts"
-  [ "$counts" -eq 10 ] && xdotool mousemove_relative -- 1 0 2>/dev/null
-  expect differs "$name" "$name-straight" "the view did not turn at $3"
+  burst 10 "$dx" "$dy"
+  [ "$extra" -ne 0 ] && xdotool mousemove_relative -- "$extra" 0 2>/dev/null
+  expect differs "$name" "$name-straight" "the view did not turn with '$args'"
   key q
   wait_exit 10
   rm -f "$SANDBOX/stdin"
 }
-turned default 5 ""
-turned tenth 10 "--set=sensitivity=0.1"
+turned default "" 5 -5 0
+turned tenth "--set=sensitivity=0.1" 10 -10 1
+turned half_vertical "--set vertical_factor=0.5" 5 -10 0
+turned inverted "--set invert_vertical=on" 5 5 0
 [ "$(pixels_differing default tenth)" -eq 0 ] || fail "0.1 does not turn exactly half as far as 0.2"
+[ "$(pixels_differing default half_vertical)" -eq 0 ] || fail "a vertical factor of 0.5 does not halve the turn up"
+[ "$(pixels_differing default inverted)" -eq 0 ] || fail "inverted, down does not turn up"
 
 # A run at 0.1 and one at the default: each replay verifies.
 printf '1\n# two figures ahead\n2 20\n0 0.6 -60 0 90 0 100 1 3 3.0 0\n6 0.6 -60 0 90 0 100 1 12 3.0 0\n' \
