@@ -21,8 +21,7 @@ To quit the game at any time, press Esc or Q.'
 
 make_sandbox
 rm -f "$SANDBOX/data.dat"
-printf '1\n# two figures ahead\n2 20\n0 0.6 -60 0 90 0 100 1 3 3.0 0\n6 0.6 -60 0 90 0 100 1 12 3.0 0\n' \
-  >"$SANDBOX/basic.txt"
+two_figures_course
 
 # The Japanese menu, for comparison.
 start_to_menu
@@ -45,13 +44,7 @@ differing=$(pixels_differing menu-ja menu-en)
 
 pointer_to 300 300
 enter_play
-for i in $(seq 1 40); do
-  xdotool mousemove_relative -- $(( i % 4 < 2 ? 3 : -3 )) $(( i % 6 < 3 ? -1 : 1 )) 2>/dev/null
-  sleep 0.05
-  xdotool click 1 2>/dev/null
-  sleep 0.2
-  replay_written && break
-done
+fire_until_replay
 only_replay
 wait_until 30 "the results screen" results_shown
 key Escape

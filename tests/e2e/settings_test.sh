@@ -53,21 +53,14 @@ turned inverted "--set invert_vertical=on" 5 5 0
 [ "$(pixels_differing default inverted)" -eq 0 ] || fail "inverted, down does not turn up"
 
 # A run at 0.1 and one at the default: each replay verifies.
-printf '1\n# two figures ahead\n2 20\n0 0.6 -60 0 90 0 100 1 3 3.0 0\n6 0.6 -60 0 90 0 100 1 12 3.0 0\n' \
-  >"$SANDBOX/basic.txt"
+two_figures_course
 for run in "--set sensitivity=0.1:2" ":1"; do
   args=${run%:*} version=${run##*:}
   rm -rf "$SANDBOX/replays" "$SANDBOX/data.dat" "$SANDBOX/stdin"
   GAME_ARGS=$args
   start_to_menu
   enter_play
-  for i in $(seq 1 40); do
-    xdotool mousemove_relative -- $(( i % 4 < 2 ? 3 : -3 )) $(( i % 6 < 3 ? -1 : 1 )) 2>/dev/null
-    sleep 0.05
-    xdotool click 1 2>/dev/null
-    sleep 0.2
-    ls "$SANDBOX"/replays/*.qsr >/dev/null 2>&1 && break
-  done
+  fire_until_replay
   only_replay
   key Escape
   wait_exit 10
