@@ -68,6 +68,19 @@ std::string real_range(double low, double high) {
 // Keys the game already acts on while a course runs or ends: they cannot fire.
 bool key_taken(char k) { return k == 'q' || k == 'y' || k == 'n' || k == 'm'; }
 
+// The shortest text that reads back as the very same number.
+std::string number_text(double value) {
+  std::string text;
+  for (int digits = 6; digits <= 17; ++digits) {
+    std::ostringstream s;
+    s.precision(digits);
+    s << value;
+    text = s.str();
+    if (std::strtod(text.c_str(), nullptr) == value) break;
+  }
+  return text;
+}
+
 std::string key_name(char k) {
   if (k == 0) return "none";
   if (k == ' ') return "space";
@@ -165,9 +178,9 @@ std::string apply_setting(Settings& settings, std::string_view key, std::string_
 std::string setting_text(const Settings& settings, std::string_view key) {
   std::ostringstream s;
   if (key == "sensitivity") {
-    s << settings.sensitivity;
+    s << number_text(settings.sensitivity);
   } else if (key == "vertical_factor") {
-    s << settings.vertical_factor;
+    s << number_text(settings.vertical_factor);
   } else if (key == "invert_vertical") {
     s << (settings.invert_vertical ? "on" : "off");
   } else if (key == "mouse_dpi") {

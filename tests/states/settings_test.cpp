@@ -125,6 +125,20 @@ TEST(Settings, TheWrittenFileReadsBackToTheSameSettings) {
   }
 }
 
+TEST(Settings, NumbersAreWrittenShortAndReadBackExactly) {
+  for (const double value : {0.2, 0.1, 0.1234567, 1.00000001, 0.001, 10.0, 0.30000000000000004}) {
+    Settings s;
+    s.sensitivity = value;
+    Settings read;
+    ASSERT_TRUE(read_settings_text(settings_file_text(s), read).empty());
+    EXPECT_EQ(read.sensitivity, value);
+  }
+  Settings s;
+  EXPECT_EQ(setting_text(s, "sensitivity"), "0.2");
+  s.sensitivity = 0.1234567;
+  EXPECT_EQ(setting_text(s, "sensitivity"), "0.1234567");
+}
+
 TEST(Settings, CentimetresPerTurnFollowSensitivityAndDpi) {
   Settings s;
   s.mouse_dpi = 800;
