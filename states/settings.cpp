@@ -248,7 +248,7 @@ std::string settings_file_text(const Settings& settings) {
       "0 to 100",
       "1 to 4, or auto to follow the window's size",
       "ja or en",
-      "a key that fires like the left button: none, space, a letter or a digit",
+      "a key that fires like the left button: none, space, or a letter or digit but q, y, n and m",
   };
   std::string out = "# Quorrelstead settings: key = value; a line from # on is a comment.\n";
   const auto& keys = setting_keys();
