@@ -142,19 +142,23 @@ make_sandbox_in_place() {
   cp -r "$RUN_DIR"/. "$SANDBOX"/
 }
 
-# (a) Before any click: far past the yaw clamp, then back and forth again.
+# (a) Before any click: far past the lower pitch limit (100 pixels down),
+# then back and forth again. The yaw limit lies where the game pulls the
+# pointer back from the edge, which before a click Xwayland only fakes while
+# weston's pointer moves on: how far the view turns there depends on which of
+# the two comes first, so the limit is tried downwards, well inside.
 start_weston 1
 start_play 1
 settled_shot a_start
-moves 29 10 0  # 290 pixels right: 13 degrees past the clamp
-expect differs a_clamp a_start "(a) the view did not turn"
-moves 20 -10 0
-expect differs a_back a_clamp "(a) coming back, the view stuck"
-moves 20 10 0
-expect same a_forth a_clamp "(a) back and forth again, the view is off the clamp"
+moves 15 0 10  # 150 pixels down: 10 degrees past the limit
+expect differs a_limit a_start "(a) the view did not tilt"
+moves 8 0 -10
+expect differs a_back a_limit "(a) coming back, the view stuck"
+moves 8 0 10
+expect same a_forth a_limit "(a) back and forth again, the view is off the limit"
+moves 10 0 -10  # level again, the pointer 50 pixels below the middle
 
 # (c) A burst of 200 pixels at once, then back in small steps.
-moves 29 -10 0  # the pointer back in the middle
 moves 2 5 0
 settled_shot c_start
 outer_burst 40 5 0
@@ -166,7 +170,7 @@ expect same c_back c_start "(c) after a burst and its way back the view is off"
 # take it out, yet 20 moves back and 20 forward come back to the clamp.
 DISPLAY=$OUTER xdotool click 1 2>/dev/null
 moves 25 20 0
-expect same d_clamp a_clamp "(d) 500 pixels right do not reach the clamp"
+expect differs d_clamp c_back "(d) 500 pixels right did not turn the view"
 moves 20 -10 0
 expect differs d_back d_clamp "(d) with the pointer held, coming back the view stuck"
 moves 20 10 0
