@@ -2,11 +2,17 @@
 
 #include "play/play_state.h"
 #include "states/menu_state.h"
+#include "states/options_page.h"
 #include "states/state.h"
 
 Play_State& play_scene() {
   static Play_State play;
   return play;
+}
+
+Options_State& options_page() {
+  static Options_State options;
+  return options;
 }
 
 State* Create_StateInstance() {
@@ -16,5 +22,6 @@ State* Create_StateInstance() {
   State::register_state(MENU, &menu);
   State::register_state(PLAY, &play_scene());
   State::register_state(GAMEOVER, &gameover);
+  State::register_state(OPTIONS, &options_page());
   return State::State_list[MENU];
 }

@@ -4,7 +4,8 @@
 
 class Gamesystem;
 
-enum state_enum { MENU = 0, PLAY = 1, GAMEOVER = 2 };
+// OPTIONS is the settings page, reached from the menu.
+enum state_enum { MENU = 0, PLAY = 1, GAMEOVER = 2, OPTIONS = 3 };
 
 class State {
  public:
