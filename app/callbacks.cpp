@@ -2,6 +2,7 @@
 
 #include <GL/freeglut.h>
 
+#include <cctype>
 #include <clocale>
 #include <cstdarg>
 #include <cstdio>
@@ -15,13 +16,19 @@
 #include "app/music_start.h"
 #include "app/options.h"
 #include "app/replay_commands.h"
+#include "app/scenes.h"
+#include "app/settings_start.h"
 #include "app/smooth_frames.h"
 #include "app/sniper_gamesystem.h"
 #include "platform/display.h"
 #include "platform/pointer.h"
 #include "platform/pointer_aim.h"
+#include "play/play_state.h"
 #include "play/window_views.h"
 #include "records/records_log.h"
+#include "sound/volume.h"
+#include "states/options_page.h"
+#include "states/settings_file.h"
 
 void display() {
   if (!smooth_display()) sys.display();
@@ -30,11 +37,28 @@ void display() {
 
 void resize(int w, int h) { sys.resize(w, h); }
 
-void keyboard(unsigned char key, int x, int y) { sys.keyboard(key, x, y); }
+void keyboard(unsigned char key, int x, int y) {
+  // M mutes and unmutes every sound, in every scene; no scene acts on it.
+  if (key == 'm' || key == 'M') {
+    sound::set_muted(!sound::muted());
+    return;
+  }
+  // In play the fire key is the press it stands for, and a replay records it
+  // so; elsewhere it is the key it is (a menu letter, say).
+  const char fire_key = current_settings().fire_key;
+  if (fire_key != 0 && std::tolower(key) == fire_key && sys.nowstate == &play_scene()) {
+    sys.mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, x, y);
+    sys.mouse(GLUT_LEFT_BUTTON, GLUT_UP, x, y);
+    return;
+  }
+  sys.keyboard(key, x, y);
+}
 
 void special(int key, int, int) {
   if (key == GLUT_KEY_F11) {
     toggle_fullscreen();
+  } else if (sys.nowstate == &options_page()) {
+    options_page().special(key, &sys);
   } else {
     library_special_key(key);
   }
@@ -86,6 +110,8 @@ int run_game(int argc, char** argv) {
     print_usage(std::cout);
     return 0;
   }
+  const Settings& settings = start_settings(parsed.options, std::cerr);
+  apply_settings(settings);
   // Console texts follow the user's locale; nothing else depends on it.
   std::setlocale(LC_CTYPE, "");
   // Checked before any window or sound device is opened.
@@ -126,6 +152,7 @@ int run_game(int argc, char** argv) {
   glutDisplayFunc(display);
   glutReshapeFunc(resize);
   glutKeyboardFunc(keyboard);
+  apply_key_repeat(settings);
   glutSpecialFunc(special);
   glutMouseFunc(mouse);
   glutPassiveMotionFunc(mousemove);

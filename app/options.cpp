@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string_view>
 
+#include "states/settings.h"
+
 namespace {
 
 // Takes "--name FILE" or "--name=FILE" into `value`. False when `arg` is not
@@ -38,6 +40,27 @@ ParsedOptions parse_options(int argc, const char* const* argv) {
       o.records = true;
     } else if (arg == "--csv") {
       o.csv = true;
+    } else if (arg == "--set" || arg.substr(0, 6) == "--set=") {
+      std::string setting;
+      if (arg.size() > 5) {
+        setting = std::string(arg.substr(6));
+      } else if (i + 1 < argc) {
+        setting = argv[++i];
+      }
+      const auto equals = setting.find('=');
+      if (equals == std::string::npos) {
+        parsed.error = "option '--set' needs KEY=VALUE (see --help)";
+        return parsed;
+      }
+      const std::string key = setting.substr(0, equals);
+      const std::string value = setting.substr(equals + 1);
+      Settings scratch;
+      const std::string allowed = apply_setting(scratch, key, value);
+      if (!allowed.empty()) {
+        parsed.error = "option '--set " + setting + "': " + allowed;
+        return parsed;
+      }
+      o.settings.emplace_back(key, value);
     } else if (arg == "--smooth") {
       o.smooth = true;
     } else if (arg == "--no-raw-motion") {
@@ -81,6 +104,8 @@ void print_usage(std::ostream& out) {
          "      --no-raw-motion aim from pointer positions, pulling the pointer back\n"
          "                      to the middle after every move, instead of from the\n"
          "                      mouse's raw motion\n"
+         "      --set KEY=VALUE set one setting for this run over the settings file\n"
+         "                      (~/.config/quorrelstead/settings.conf); may be repeated\n"
          "\n"
          "In the window, F11 switches between full screen and the window.\n";
 }

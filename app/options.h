@@ -2,6 +2,8 @@
 // The command line: what the player asked for, or why it cannot be run.
 #include <iosfwd>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct Options {
   bool fullscreen = false;  // start with the window filling the screen
@@ -17,6 +19,8 @@ struct Options {
   // Aim from XInput2 raw motion where the server has it; when false, from
   // pointer positions and the warps that pull the pointer back.
   bool raw_motion = true;
+  // --set key=value: settings for this run over the settings file's, in order.
+  std::vector<std::pair<std::string, std::string>> settings;
 };
 
 struct ParsedOptions {

@@ -7,6 +7,7 @@
 #include "platform/encoding.h"
 #include "play/headless_run.h"
 #include "play/results.h"
+#include "text/translation.h"
 #include "world/stage_reader.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 std::string describe(const replay::Result& r) {
   std::ostringstream text;
   text << "stage " << r.stage + 1 << ", " << r.shots << " shots, " << r.hits << " hits, " << r.lives
-       << " lives, " << (r.cleared ? "cleared" : "not cleared") << ", " << r.title << ", " << r.ticks
+       << " lives, " << (r.cleared ? "cleared" : "not cleared") << ", " << qon::translated(r.title) << ", " << r.ticks
        << " ticks";
   return text.str();
 }

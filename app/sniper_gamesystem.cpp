@@ -6,11 +6,14 @@
 #include "app/opening.h"
 #include "app/records_writer.h"
 #include "app/replay_keeper.h"
+#include "app/settings_start.h"
 #include "app/scenes.h"
 #include "platform/console.h"
 #include "play/play_state.h"
 #include "play/replay_recorder.h"
 #include "play/replay_scene.h"
+#include "states/options_page.h"
+#include "states/settings_file.h"
 #include "states/state.h"
 
 Sniper_Gamesystem sys;
@@ -41,6 +44,12 @@ void Sniper_Gamesystem::init() {
   nowstate = Create_StateInstance();
   static Library_Listener listener(recorder(), play_scene());
   play_scene().listener = &listener;
+  play_scene().aim_sensitivity = aim_sensitivity_of(current_settings());
+  options_page().file = settings_file_path();
+  options_page().apply = [](const Settings& settings) {
+    apply_settings(settings);
+    apply_key_repeat(settings);
+  };
   nowstate->state_init(this);
 }
 
@@ -69,6 +78,7 @@ void Sniper_Gamesystem::display() { nowstate->display(this); }
 void Sniper_Gamesystem::resize(int w, int h) {
   width = w;
   height = h;
+  kanji.scale = text_zoom(current_settings().text_scale, w, h);
   nowstate->resize(w, h, this);
 }
 

@@ -1,10 +1,15 @@
 #include "pages/page_texts.h"
 
 #include "platform/encoding.h"
+#include "text/translation.h"
 
-const Page_Texts& page_texts() {
-  using platform::to_sjis;
-  static const Page_Texts texts = {
+namespace {
+
+Page_Texts texts_in(bool english) {
+  const auto to_sjis = [english](const char* japanese) {
+    return platform::to_sjis(english ? qon::english_of(japanese) : std::string_view(japanese));
+  };
+  return {
       to_sjis("N: メニューへ"),
       to_sjis("記録"),
       to_sjis("まだ記録がありません"),
@@ -41,5 +46,12 @@ const Page_Texts& page_texts() {
       to_sjis("警告あり"),
       to_sjis("エラー"),
   };
-  return texts;
+}
+
+}  // namespace
+
+const Page_Texts& page_texts() {
+  static const Page_Texts japanese = texts_in(false);
+  static const Page_Texts english = texts_in(true);
+  return qon::english() ? english : japanese;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Every text of the library's pages, in one table: written here in UTF-8 and
-// held in Shift-JIS, as the window font reads them.
+// Every text of the library's pages, in one table: written in Japanese in
+// UTF-8, translated where the language is English, and held in Shift-JIS,
+// as the window font reads them.
 #include <string>
 
 struct Page_Texts {
@@ -41,4 +42,5 @@ struct Page_Texts {
   std::string courses_refused;
 };
 
+// The texts in the language in force.
 const Page_Texts& page_texts();

@@ -22,6 +22,7 @@ class TerminalSink final : public ConsoleSink {
 TerminalSink terminal;
 Seam<ConsoleSink> sinks(terminal);
 bool quiet_console = false;
+ConsoleTranslation console_translation = nullptr;
 
 }  // namespace
 
@@ -33,8 +34,19 @@ bool set_console_quiet(bool quiet) {
   return previous;
 }
 
+ConsoleTranslation set_console_translation(ConsoleTranslation translation) {
+  const ConsoleTranslation previous = console_translation;
+  console_translation = translation;
+  return previous;
+}
+
 void console_line(std::string_view utf8) {
-  if (!quiet_console) sinks.get().line(utf8);
+  if (quiet_console) return;
+  if (console_translation != nullptr) {
+    sinks.get().line(console_translation(utf8));
+  } else {
+    sinks.get().line(utf8);
+  }
 }
 
 }  // namespace platform

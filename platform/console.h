@@ -1,7 +1,8 @@
 #pragma once
-// Console output. Every line goes to the console sink in place; the default
-// one writes it in the terminal's encoding, flushed at once so that it
-// interleaves correctly with other output.
+// Console output. Every line is given as UTF-8 and goes to the console sink
+// in place; the default one writes it in the terminal's encoding, flushed at
+// once so that it interleaves correctly with other output.
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -24,5 +25,10 @@ ConsoleSink* set_console_sink(ConsoleSink* sink);
 // Silences console_line (true) or lets it write again (false); returns the
 // previous setting. A run played again headless keeps its log to itself.
 bool set_console_quiet(bool quiet);
+
+// Turns every line into the player's language before it is written; null
+// writes lines as given. Returns the previous one.
+using ConsoleTranslation = std::string (*)(std::string_view utf8);
+ConsoleTranslation set_console_translation(ConsoleTranslation translation);
 
 }  // namespace platform

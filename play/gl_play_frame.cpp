@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "play/figure_look.h"
 #include "play/hud.h"
 #include "play/play_state.h"
 #include "play/play_view.h"
@@ -16,8 +17,11 @@ void Gl_Play_Frame::draw(Play_State& play, Gamesystem* sys, const Figure_Painter
   glRotated(play.yaw, 0, 1, 0);
   glTranslated(-play.eye.x, -play.eye.y, -play.eye.z);
   glLightfv(GL_LIGHT0, GL_POSITION, lightpos);
+  const Figure_Look look = current_figure_look();
   if (figures != nullptr) {
     figures->paint(play.field);
+  } else if (!look.classic()) {
+    paint_figures(play.field, look);
   } else {
     play.field.draw_buttai();
   }

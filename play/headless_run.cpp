@@ -20,6 +20,7 @@ Run_Start run_start_of(const replay::Replay& recorded) {
   start.random_state = recorded.random_state;
   start.start_tick = recorded.start_tick;
   start.level = recorded.level;
+  start.aim = recorded.aim;
   return start;
 }
 
@@ -32,6 +33,7 @@ Headless_Run::Headless_Run(const Run_Start& start, Play_Listener* listener)
   sys_.height = 600;
   play_->keep_results = false;
   play_->listener = listener;
+  play_->aim_sensitivity = start.aim;
   sys_.nowstate = play_.get();
   seed_random15(start.random_state);
   // The first course of a process sets the counter to 1; a replay's may

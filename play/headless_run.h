@@ -19,6 +19,7 @@ struct Run_Start {
   std::uint32_t random_state = 1;
   std::int32_t start_tick = 1;
   std::int32_t level = 0;
+  replay::AimSensitivity aim;
 };
 
 // The start of the run a replay recorded.

@@ -33,11 +33,10 @@ namespace {
 constexpr std::int32_t music_period = 1100;
 constexpr std::int32_t stage_clear_banner_ticks = 30;
 
-// The aim's limits in pixels of pointer movement, at 0.2 degrees a pixel:
-// yaw -45 to 45, pitch -60 to 20.
-constexpr double yaw_limit_px = 225;
-constexpr double pitch_low_px = -300;
-constexpr double pitch_high_px = 100;
+// The aim's limits in degrees.
+constexpr double yaw_limit = 45;
+constexpr double pitch_low = -60;
+constexpr double pitch_high = 20;
 
 // Movements are summed in steps of 2^-32 pixel, the resolution of the raw
 // motion the window system reports. Every sum of such steps within the aim's
@@ -48,12 +47,27 @@ constexpr int step_bits = 32;
 // Larger movements are no mouse's; the bound keeps every sum exact.
 constexpr double max_step_px = 1 << 16;
 
-double in_steps(double px) {
-  const double bounded = std::clamp(px, -max_step_px, max_step_px);
-  return std::ldexp(std::nearbyint(std::ldexp(bounded, step_bits)), -step_bits);
-}
+double to_steps(double px) { return std::ldexp(std::nearbyint(std::ldexp(px, step_bits)), -step_bits); }
 
-double degrees(double px) { return 2.0 * px / 10.0; }
+double in_steps(double px) { return to_steps(std::clamp(px, -max_step_px, max_step_px)); }
+
+// Turns are worked out in tenths of a degree per count: 2 at 0.2 degrees a
+// count, which gives the turn of 2 px / 10 the game has always had, bit for
+// bit, and at 0.1 exactly half of it.
+double tenths_per_count(double degrees_per_count) { return degrees_per_count * 10.0; }
+
+double degrees(double px, double tenths) { return tenths * px / 10.0; }
+
+// The counts that turn the aim by `limit` degrees, in whole steps.
+double limit_in_counts(double limit, double tenths) { return to_steps(limit * 10.0 / tenths); }
+
+// The aim in degrees for `counts` held within [low, high] degrees: a limit
+// reached is the limit exactly, though its counts were rounded to steps.
+double aim_degrees(double counts, double tenths, double low, double high) {
+  if (counts <= limit_in_counts(low, tenths)) return low;
+  if (counts >= limit_in_counts(high, tenths)) return high;
+  return std::clamp(degrees(counts, tenths), low, high);
+}
 
 }  // namespace
 
@@ -178,13 +192,16 @@ void Play_State::turn_view(double dx, double dy) {
   aim.dx = dx;
   aim.dy = dy;
   heard(aim);
+  const double across = tenths_per_count(aim_sensitivity.degrees_per_count);
+  const double up = across * aim_sensitivity.vertical_factor;
   // The aim may have been set directly (a new course, a test): go on from it.
-  if (yaw != degrees(aim_x)) aim_x = in_steps(yaw * 5.0);
-  if (pitch != degrees(aim_y)) aim_y = in_steps(pitch * 5.0);
-  aim_x = std::clamp(aim_x + in_steps(dx), -yaw_limit_px, yaw_limit_px);
-  aim_y = std::clamp(aim_y + in_steps(dy), pitch_low_px, pitch_high_px);
-  yaw = degrees(aim_x);
-  pitch = degrees(aim_y);
+  if (yaw != aim_degrees(aim_x, across, -yaw_limit, yaw_limit)) aim_x = to_steps(yaw * 10.0 / across);
+  if (pitch != aim_degrees(aim_y, up, pitch_low, pitch_high)) aim_y = to_steps(pitch * 10.0 / up);
+  const double rise = aim_sensitivity.invert_vertical ? -dy : dy;
+  aim_x = std::clamp(aim_x + in_steps(dx), -limit_in_counts(yaw_limit, across), limit_in_counts(yaw_limit, across));
+  aim_y = std::clamp(aim_y + in_steps(rise), limit_in_counts(pitch_low, up), limit_in_counts(pitch_high, up));
+  yaw = aim_degrees(aim_x, across, -yaw_limit, yaw_limit);
+  pitch = aim_degrees(aim_y, up, pitch_low, pitch_high);
 }
 
 void Play_State::keyboard(unsigned char key, int, int, Gamesystem* sys) {

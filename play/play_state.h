@@ -33,8 +33,8 @@ class Play_State final : public State {
   void mouse(int button, int state, int x, int y, Gamesystem* sys) override;
   // Turns the view by the movements the aim's input makes of the event.
   void mouse_move(int _x, int _y, Gamesystem* sys) override;
-  // Turns the view by a real pointer movement of (dx, dy) pixels, 0.2 degrees
-  // a pixel, fraction kept. Every turn of the aim, whatever its source, comes
+  // Turns the view by a real pointer movement of (dx, dy) counts, as far as
+  // the aim sensitivity says (0.2 degrees a count unless set), fraction kept. Every turn of the aim, whatever its source, comes
   // through here.
   void turn_view(double dx, double dy);
   // Quit at any time; retry or back to the menu once the course is over.
@@ -66,6 +66,8 @@ class Play_State final : public State {
   std::int32_t ammo = 0;
   std::int32_t stage = 0;
   std::int32_t shots = 0;
+  // Set before a course starts; a replay records it.
+  replay::AimSensitivity aim_sensitivity;
   std::int32_t ticks_played = 0;             // ticks since the course started
   std::uint32_t start_random_state = 1;      // the random sequence at that start
   // Off while a recorded run is played back: its end then enters no ranking
@@ -84,7 +86,7 @@ class Play_State final : public State {
   void follow_aim();
 
   bool firstinitfrag = true;  // no course has started yet in this process
-  // The aim in pixels of pointer movement from straight ahead, summed exactly
+  // The aim in counts of movement from straight ahead, summed exactly
   // (see turn_view); yaw and pitch follow from it.
   double aim_x = 0;
   double aim_y = 0;

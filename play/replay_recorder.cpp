@@ -11,6 +11,7 @@ void Replay_Recorder::course_started(const Play_State& play, const Gamesystem& s
   current_.random_state = play.start_random_state;
   current_.start_tick = play.field.tick;
   current_.level = sys.level;
+  current_.aim = play.aim_sensitivity;
   ++run_;
   recording_ = true;
   finished_ = false;

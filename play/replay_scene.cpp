@@ -11,6 +11,7 @@ void Replay_State::state_init(Gamesystem* sys) {
   sys->stagefile = recorded_.course_name;
   play_.keep_results = false;
   play_.listener = nullptr;
+  play_.aim_sensitivity = recorded_.aim;
   seed_random15(recorded_.random_state);
   play_.resume_ticks(recorded_.start_tick);
   play_.begin_course(recorded_.course_text, sys);

@@ -2,6 +2,8 @@
 
 #include "world/painter.h"
 
+#include "play/figure_look.h"
+
 namespace {
 
 // Draws the next object at the place the motion gives it: the painter in
@@ -29,7 +31,7 @@ class Placed_Painter final : public Painter {
 class Interpolated_Figures final : public Figure_Painter {
  public:
   Interpolated_Figures(const Tick_Motion& motion, double fraction)
-      : motion_(motion), fraction_(fraction) {}
+      : motion_(motion), fraction_(fraction), look_(current_figure_look()) {}
 
   void paint(const Sniper_Field& field) const override {
     Placed_Painter placed(painter());
@@ -37,7 +39,10 @@ class Interpolated_Figures final : public Figure_Painter {
     for (const auto* list : {&field.hitoset, &field.tamaset, &field.buildingset}) {
       for (const auto& object : *list) {
         placed.at = motion_.drawn_position(*object, fraction_);
-        object->draw();
+        // In the classic look this is the object's own draw.
+        object->draw1();
+        draw_figure_body(*object, look_);
+        object->draw3();
       }
     }
   }
@@ -45,6 +50,7 @@ class Interpolated_Figures final : public Figure_Painter {
  private:
   const Tick_Motion& motion_;
   double fraction_;
+  Figure_Look look_;
 };
 
 }  // namespace

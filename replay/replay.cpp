@@ -20,10 +20,17 @@ bool operator==(const Result& a, const Result& b) {
          a.lives == b.lives && a.cleared == b.cleared && a.title == b.title;
 }
 
+bool AimSensitivity::is_default() const { return *this == AimSensitivity{}; }
+
+bool operator==(const AimSensitivity& a, const AimSensitivity& b) {
+  return same_bits(a.degrees_per_count, b.degrees_per_count) && same_bits(a.vertical_factor, b.vertical_factor) &&
+         a.invert_vertical == b.invert_vertical;
+}
+
 bool operator==(const Replay& a, const Replay& b) {
   return a.course_name == b.course_name && a.course_text == b.course_text &&
          a.random_state == b.random_state && a.start_tick == b.start_tick && a.level == b.level &&
-         a.inputs == b.inputs && a.result == b.result;
+         a.aim == b.aim && a.inputs == b.inputs && a.result == b.result;
 }
 
 }  // namespace replay

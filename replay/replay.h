@@ -36,12 +36,23 @@ struct Result {
 bool operator==(const Result& a, const Result& b);
 inline bool operator!=(const Result& a, const Result& b) { return !(a == b); }
 
+// How far the aim turns for a movement, as the player had set it.
+struct AimSensitivity {
+  double degrees_per_count = 0.2;
+  double vertical_factor = 1.0;  // the up-and-down turn as a share of the sideways one
+  bool invert_vertical = false;
+  bool is_default() const;
+};
+
+bool operator==(const AimSensitivity& a, const AimSensitivity& b);
+
 struct Replay {
   std::string course_name;  // the stage file's name as it was played
   std::string course_text;  // the stage file's full text
   std::uint32_t random_state = 1;  // the random sequence at the course's start
   std::int32_t start_tick = 1;     // the scene's tick counter at the start
   std::int32_t level = 0;          // the course's place in the menu, 0 to 3
+  AimSensitivity aim;
   std::vector<Input> inputs;       // in the order they arrived
   Result result;
 };

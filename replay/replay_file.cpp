@@ -21,8 +21,12 @@ enum Tag : std::uint8_t {
   tag_level = 5,
   tag_result = 6,
   tag_inputs = 7,
+  tag_aim = 8,  // version 2 on
 };
-constexpr int kTagCount = 7;
+constexpr int kTagCount = 8;
+
+// The tags a file of each version holds, every one of them once.
+int tag_count(unsigned version) { return version == 1 ? 7 : 8; }
 
 // How an input is stored: the low three bits of its first number; the rest
 // of that number is the ticks since the input before.
@@ -325,7 +329,30 @@ std::string read_result(std::string_view bytes, Result& result) {
   return "";
 }
 
-std::string read_body(std::string_view body, Replay& replay) {
+std::string encode_aim(const AimSensitivity& aim) {
+  std::string out;
+  put_double(out, aim.degrees_per_count);
+  put_double(out, aim.vertical_factor);
+  out.push_back(aim.invert_vertical ? 1 : 0);
+  return out;
+}
+
+std::string read_aim(std::string_view bytes, AimSensitivity& aim) {
+  Reader in(bytes);
+  const auto degrees = in.real();
+  const auto factor = in.real();
+  const auto invert = in.bytes(1);
+  if (!degrees || !factor || !invert || in.left() != 0) return "its aim sensitivity is cut short";
+  const auto flag = static_cast<unsigned char>((*invert)[0]);
+  if (flag > 1) return "its invert flag is neither 0 nor 1";
+  aim.degrees_per_count = *degrees;
+  aim.vertical_factor = *factor;
+  aim.invert_vertical = flag == 1;
+  return "";
+}
+
+std::string read_body(std::string_view body, unsigned version, Replay& replay) {
+  const int tags = tag_count(version);
   Reader in(body);
   bool seen[kTagCount + 1] = {};
   while (in.left() > 0) {
@@ -334,7 +361,7 @@ std::string read_body(std::string_view body, Replay& replay) {
     if (!size) return "a field is cut short";
     const auto bytes = in.bytes(*size);
     if (!bytes) return "a field is cut short";
-    if (*tag < 1 || *tag > kTagCount) return "it has a field this version does not know";
+    if (*tag < 1 || *tag > static_cast<std::uint64_t>(tags)) return "it has a field this version does not know";
     if (seen[*tag]) return "it has a field twice";
     seen[*tag] = true;
     Reader field(*bytes);
@@ -371,12 +398,15 @@ std::string read_body(std::string_view body, Replay& replay) {
       case tag_inputs:
         error = read_inputs(*bytes, replay.inputs);
         break;
+      case tag_aim:
+        error = read_aim(*bytes, replay.aim);
+        break;
       default:
         break;
     }
     if (!error.empty()) return error;
   }
-  for (int tag = 1; tag <= kTagCount; ++tag) {
+  for (int tag = 1; tag <= tags; ++tag) {
     if (!seen[tag]) return "a field is missing";
   }
   return problem(replay);
@@ -391,6 +421,12 @@ std::string problem(const Replay& replay) {
   if (replay.level < 0 || replay.level > 3) return "its course level is out of range";
   if (replay.start_tick < 0 || replay.start_tick == std::numeric_limits<std::int32_t>::max()) {
     return "its start tick is out of range";
+  }
+  const AimSensitivity& aim = replay.aim;
+  // Written so that NaN fails too.
+  if (!(aim.degrees_per_count >= kLeastDegreesPerCount && aim.degrees_per_count <= kMostDegreesPerCount) ||
+      !(aim.vertical_factor >= kLeastVerticalFactor && aim.vertical_factor <= kMostVerticalFactor)) {
+    return "its aim sensitivity is out of range";
   }
   const Result& r = replay.result;
   if (r.ticks < 1 || r.ticks > kMaxTicks) return "its tick count is out of range";
@@ -423,6 +459,8 @@ std::string encode(const Replay& replay) {
   put_field(body, tag_level, number);
   put_field(body, tag_result, encode_result(replay.result));
   put_field(body, tag_inputs, encode_inputs(replay.inputs));
+  const bool first_version = replay.aim.is_default();
+  if (!first_version) put_field(body, tag_aim, encode_aim(replay.aim));
 
   uLongf packed_size = compressBound(static_cast<uLong>(body.size()));
   std::string packed(packed_size, '\0');
@@ -431,7 +469,7 @@ std::string encode(const Replay& replay) {
   packed.resize(packed_size);
 
   std::string head(kMagic, sizeof kMagic);
-  head.push_back(static_cast<char>(kFormatVersion));
+  head.push_back(static_cast<char>(first_version ? kFirstFormatVersion : kFormatVersion));
   put_u32(head, static_cast<std::uint32_t>(body.size()));
   std::string file = head;
   put_u32(file, file_crc(head, packed));
@@ -449,9 +487,9 @@ Decoded decode(std::string_view bytes) {
     return decoded;
   }
   const auto version = static_cast<unsigned char>(bytes[sizeof kMagic]);
-  if (version != kFormatVersion) {
-    decoded.error = "replay version " + std::to_string(version) + " is not supported (this game reads version " +
-                    std::to_string(kFormatVersion) + ")";
+  if (version < kFirstFormatVersion || version > kFormatVersion) {
+    decoded.error = "replay version " + std::to_string(version) + " is not supported (this game reads versions " +
+                    std::to_string(kFirstFormatVersion) + " to " + std::to_string(kFormatVersion) + ")";
     return decoded;
   }
   if (bytes.size() > kMaxFileBytes) {
@@ -484,12 +522,12 @@ Decoded decode(std::string_view bytes) {
     decoded.error = "the replay is damaged (its compressed data do not read back)";
     return decoded;
   }
-  return decode_body(body);
+  return decode_body(body, version);
 }
 
-Decoded decode_body(std::string_view body) {
+Decoded decode_body(std::string_view body, unsigned version) {
   Decoded decoded;
-  const std::string error = read_body(body, decoded.replay);
+  const std::string error = read_body(body, version, decoded.replay);
   if (!error.empty()) decoded.error = "the replay is not valid: " + error;
   return decoded;
 }

@@ -15,7 +15,7 @@ root=$(pwd)
 seconds=${QS_FUZZ_SECONDS:-20}
 runs=${QS_FUZZ_RUNS:-}
 
-targets=(fuzz_stage_reader fuzz_font fuzz_ranking fuzz_progress fuzz_start_prompt fuzz_midi fuzz_replay)
+targets=(fuzz_stage_reader fuzz_font fuzz_ranking fuzz_progress fuzz_start_prompt fuzz_midi fuzz_replay fuzz_settings)
 [ $# -gt 0 ] && targets=("$@")
 
 command -v clang++ >/dev/null || { echo "fuzz: clang++ not found (scripts/deps.sh test installs it)" >&2; exit 2; }

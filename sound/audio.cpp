@@ -10,6 +10,7 @@
 #include "sound/effect_bank.h"
 #include "sound/effect_seam.h"
 #include "sound/music_player.h"
+#include "sound/volume.h"
 
 namespace sound {
 namespace {
@@ -19,8 +20,6 @@ constexpr int kChannels = 2;
 // About 23 ms a buffer: an effect is heard at most that long after the call,
 // and the synthesiser has a whole buffer's time to render the next one.
 constexpr int kBufferFrames = 1024;
-constexpr int kEffectChannel = 0;
-constexpr int kWaveMusicChannel = 1;
 
 struct Device {
   Device(int rate, int channels, const std::string& soundfont)
@@ -99,6 +98,7 @@ bool open_device(State& s) {
   s.device = std::make_unique<Device>(rate, channels, s.soundfont);
   for (const char* effect : kGameEffects) s.device->effects.preload(effect);
   offer_effect_sink(&s.device->effects);
+  apply_volumes();
   if (!s.exit_hook_registered) s.exit_hook_registered = std::atexit(close_at_exit) == 0;
   return true;
 }

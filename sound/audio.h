@@ -9,6 +9,10 @@ namespace sound {
 
 class MusicPlayer;
 
+// The mixer's channels: one for effects, one for music opened as wave audio.
+inline constexpr int kEffectChannel = 0;
+inline constexpr int kWaveMusicChannel = 1;
+
 // Debian's General MIDI soundfont.
 inline constexpr const char* kDefaultSoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 

@@ -6,6 +6,7 @@
 #include "sound/audio.h"
 #include "sound/effect_seam.h"
 #include "sound/music_player.h"
+#include "sound/volume.h"
 
 namespace sound {
 namespace {
@@ -24,6 +25,7 @@ class SdlDevice final : public AudioDevice {
   void close_music(std::uint32_t id) override {
     if (MusicPlayer* const player = music_player()) player->close(id);
   }
+  void volumes_changed() override { apply_volumes(); }
 };
 
 const bool device_installed = [] {

@@ -1,6 +1,7 @@
 #include "sound/effect.h"
 
 #include "sound/effect_seam.h"
+#include "sound/volume.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ sound::AudioDevice* g_device = &no_device;
 }  // namespace
 
 void play_effect(const char* file) {
+  // Silenced effects reach no sink at all.
+  if (sound::effects_gain() == 0) return;
   if (g_sink == nullptr && !g_other_chosen) g_device->open_on_first_use();
   if (g_sink != nullptr && file != nullptr) g_sink->play(file);
 }

@@ -26,6 +26,8 @@ class AudioDevice {
   // False when the piece is not open or cannot play.
   virtual bool play_music(std::uint32_t /*id*/) { return false; }
   virtual void close_music(std::uint32_t /*id*/) {}
+  // The volumes or the mute changed.
+  virtual void volumes_changed() {}
 };
 
 // Installs the device (not owned, living until the process ends) and returns

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "sound/midi_file.h"
+#include "sound/volume.h"
 
 namespace sound {
 namespace {
@@ -23,7 +24,11 @@ std::uint32_t next_piece_id() {
 void SDLCALL render_midi(void* synth, Uint8* stream, int bytes) {
   auto* const midi = static_cast<MidiSynth*>(synth);
   const int frame_bytes = static_cast<int>(sizeof(std::int16_t)) * midi->channels();
-  midi->render(reinterpret_cast<std::int16_t*>(stream), bytes / frame_bytes);
+  auto* const samples = reinterpret_cast<std::int16_t*>(stream);
+  const int frames = bytes / frame_bytes;
+  // Rendered even when silent, so that the piece plays on under a mute.
+  midi->render(samples, frames);
+  scale_samples(samples, frames * midi->channels(), music_gain());
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include "states/library_keys.h"
 
-#include <string>
-
-#include "platform/encoding.h"
 #include "states/gamesystem.h"
 
 namespace {
@@ -23,10 +20,4 @@ bool open_library_page(unsigned char upper, State& from, Gamesystem* sys) {
     }
   }
   return false;
-}
-
-void draw_library_keys(State& menu, Gamesystem* sys, int side) {
-  if (page_of(menu, RECORDS) == nullptr) return;
-  static const std::string line = platform::to_sjis("記録(R)  リプレイ(W)  自作コース(C)");
-  sys->kanji.print(side * 27 / 100, side * 7 / 10, line.c_str());
 }

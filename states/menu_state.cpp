@@ -10,6 +10,7 @@
 
 #include "states/gamesystem.h"
 #include "states/library_keys.h"
+#include "states/menu_keys.h"
 #include "states/menu_texts.h"
 #include "states/progress.h"
 #include "states/window_square.h"
@@ -46,13 +47,23 @@ void Menu_State::display(Gamesystem* sys) {
       sys->kanji.print(positions[i][0], positions[i][1], texts[i].sjis.c_str());
     }
   }
-  draw_library_keys(*this, sys, w);
+  // The further pages' keys, in the free space below the course texts.
+  const std::vector<std::string> keys = menu_key_labels();
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    sys->kanji.print(static_cast<int>(w / 2.8), h / 4 + h / 5 + h / 5 + static_cast<int>(i) * (h / 25), keys[i].c_str());
+  }
   glEnable(GL_LIGHT0);
 }
 
 void Menu_State::keyboard(unsigned char key, int, int, Gamesystem* sys) {
   if (key == 27 || key == 'q' || key == 'Q') std::exit(0);
   const int upper = std::toupper(key);
+  State* const options = upper == 'O' ? state_transfer(OPTIONS) : nullptr;
+  if (options != nullptr) {
+    sys->nowstate = options;
+    options->state_init(sys);
+    return;
+  }
   for (int level = 0; level < 4; ++level) {
     if (upper == courses[level].key && unlocked(level, sys->clearlevel)) {
       start_course(level, sys);

@@ -4,8 +4,11 @@
 
 class Gamesystem;
 
-// From RECORDS on, the pages of the player's library, the game's additions.
-enum state_enum { MENU = 0, PLAY = 1, GAMEOVER = 2, RECORDS = 3, REPLAYS = 4, COURSES = 5, REVIEW = 6, WATCH = 7 };
+// OPTIONS is the settings page, reached from the menu; from RECORDS on, the
+// pages of the player's library.
+enum state_enum {
+  MENU = 0, PLAY = 1, GAMEOVER = 2, OPTIONS = 3, RECORDS = 4, REPLAYS = 5, COURSES = 6, REVIEW = 7, WATCH = 8
+};
 
 class State {
  public:

@@ -2,6 +2,8 @@
 // The bitmap kanji font: a run-length compressed table of square glyphs,
 // drawn as GL bitmaps at pixel positions from the viewport's top-left corner.
 #include <cstddef>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "text/glyph_slots.h"  // TextCode
@@ -45,12 +47,21 @@ class glKanji {
   // if any, sees str first.
   void print(int x, int y, const char* str);
 
+  // Each glyph pixel drawn as scale x scale pixels, 1 to 4: whole pixels, so
+  // the glyphs stay as sharp as at their own size.
+  int scale = 1;
+
   int size = 0;       // glyph width and height in pixels
   int charBytes = 0;  // bytes per glyph
   int charCount = 0;  // whole glyphs in data
   int code;
   std::vector<unsigned char> data;  // glyph 0 first, charBytes each
   PrintObserver* observer = nullptr;  // not owned
+
+ private:
+  // The glyph in a slot at the current scale, its rows bottom-up.
+  const unsigned char* scaled_glyph(int slot);
+  std::map<std::pair<int, int>, std::vector<unsigned char>> scaled_;  // by scale and slot
 };
 
 }  // namespace qon

@@ -15,13 +15,15 @@ void glKanji::print(int x, int y, const char* str) {
   const MatrixSaver projection(GL_PROJECTION_MATRIX);
   const ScreenMatrix screen;
 
+  const int zoom = scale < 1 ? 1 : (scale > 4 ? 4 : scale);
+  scale = zoom;
   // Bottom rows sit on y + size, so the tops are at y.
-  glRasterPos2i(x, y + size);
+  glRasterPos2i(x, y + size * zoom);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 
-  const GLsizei side = size;
-  const auto full = static_cast<GLfloat>(size);
-  const auto half = static_cast<GLfloat>(size / 2);
+  const GLsizei side = size * zoom;
+  const auto full = static_cast<GLfloat>(size * zoom);
+  const auto half = static_cast<GLfloat>(size / 2 * zoom);
   for (auto s = reinterpret_cast<const unsigned char*>(str); *s != 0;) {
     const TextChar c = read_char(s, code);
     if (c.bytes == 0) break;
@@ -29,9 +31,9 @@ void glKanji::print(int x, int y, const char* str) {
       // A half-width glyph's image starts half a cell left of the pen, so
       // its right half covers the pixels the pen advances over.
       if (c.bytes == 1) {
-        glBitmap(side, side, half, 0.0f, half, 0.0f, getChar(c.slot));
+        glBitmap(side, side, half, 0.0f, half, 0.0f, scaled_glyph(c.slot));
       } else {
-        glBitmap(side, side, 0.0f, 0.0f, full, 0.0f, getChar(c.slot));
+        glBitmap(side, side, 0.0f, 0.0f, full, 0.0f, scaled_glyph(c.slot));
       }
     }
     s += c.bytes;

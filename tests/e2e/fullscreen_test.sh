@@ -87,6 +87,9 @@ expect differs full_limit full_straight "the view did not turn to its limit"
 for i in 1 2 3 4 5 6 7 8 9; do burst 5 -5 0; done  # 225 pixels: 45 degrees back
 expect same full_back full_straight "225 pixels from the limit do not turn 45 degrees"
 for i in 1 2 3; do burst 10 0 5; done  # 150 pixels down: held at 20 degrees
+# Aiming by position, every move is measured from the last pull-back: the
+# way back starts once the game has caught up with the way down.
+expect differs full_low full_straight "the view did not tilt to its limit"
 for i in 1 2; do burst 10 0 -5; done   # 100 pixels up: 20 degrees
 expect same full_level full_straight "100 pixels from the lower limit do not tilt 20 degrees"
 # One move at a time turns as a burst does.

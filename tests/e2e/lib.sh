@@ -10,6 +10,9 @@ fail() {
 make_sandbox() {
   SANDBOX=$(mktemp -d)
   cp -r "$RUN_DIR"/. "$SANDBOX"/
+  # The player's own settings file must not change a test: the game reads its
+  # settings from the sandbox.
+  export XDG_CONFIG_HOME="$SANDBOX/config"
   trap 'stop_game; rm -rf "$SANDBOX"' EXIT
 }
 
@@ -235,6 +238,26 @@ start_to_play() {
 }
 
 replay_written() { compgen -G "$SANDBOX/replays/*.qsr" >/dev/null; }
+
+# Writes basic.txt: one stage, a big one-hit figure that rises and falls
+# straight ahead, and a second one a little later and to the right.
+two_figures_course() {
+  printf '1\n# two figures ahead\n2 20\n0 0.6 -60 0 90 0 100 1 3 3.0 0\n6 0.6 -60 0 90 0 100 1 12 3.0 0\n' \
+    >"$SANDBOX/basic.txt"
+}
+
+# In play: sweeps the aim a little each way while firing, until the course
+# is over and its replay is written (or forty shots have gone).
+fire_until_replay() {
+  local i
+  for i in $(seq 1 40); do
+    xdotool mousemove_relative -- $(( i % 4 < 2 ? 3 : -3 )) $(( i % 6 < 3 ? -1 : 1 )) 2>/dev/null
+    sleep 0.05
+    xdotool click 1 2>/dev/null
+    sleep 0.2
+    replay_written && break
+  done
+}
 
 # Some pixel of the row y between x0 and x1 of a capture is in the play
 # texts' red.

@@ -12,21 +12,11 @@ source "$(dirname "$0")/lib.sh"
 
 make_sandbox
 rm -rf "$SANDBOX/data.dat" "$SANDBOX/ranking.dat" "$SANDBOX/replays"
-# One stage: a big one-hit figure that rises and falls straight ahead, and a
-# second one a little later and to the right.
-printf '1\n# two figures ahead\n2 20\n0 0.6 -60 0 90 0 100 1 3 3.0 0\n6 0.6 -60 0 90 0 100 1 12 3.0 0\n' \
-  >"$SANDBOX/basic.txt"
+two_figures_course
 
 start_to_menu
 enter_play
-# Sweep the aim a little each way while firing, until the course is over.
-for i in $(seq 1 40); do
-  xdotool mousemove_relative -- $(( i % 4 < 2 ? 3 : -3 )) $(( i % 6 < 3 ? -1 : 1 )) 2>/dev/null
-  sleep 0.05
-  xdotool click 1 2>/dev/null
-  sleep 0.2
-  ls "$SANDBOX"/replays/*.qsr >/dev/null 2>&1 && break
-done
+fire_until_replay
 only_replay
 # Turn the aim on the results screen: the replay, kept again when the scene
 # is left, must show the same view.

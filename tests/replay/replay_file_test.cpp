@@ -105,7 +105,7 @@ TEST(ReplayFile, BadFilesGiveOneLineErrors) {
   } cases[] = {
       {"garbage", "hello, world, this is no replay", "not a replay file"},
       {"empty", "", "not a replay file"},
-      {"wrong version", file_around(body_with_inputs(std::string(1, '\0')), 2), "version 2"},
+      {"a version to come", file_around(body_with_inputs(std::string(1, '\0')), 3), "version 3"},
       {"huge input count", file_around(body_with_inputs(huge_count)), "input count"},
       {"tick beyond the longest run", file_around(body_with_inputs(backwards)), "beyond"},
       {"a key not acted on", file_around(body_with_inputs(bad_key)), "key"},

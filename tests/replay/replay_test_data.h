@@ -70,7 +70,7 @@ inline void put_field(std::string& out, int tag, const std::string& bytes) {
 // A file around a body written by hand: header, checksum and compression
 // all correct, so that only the body can be at fault.
 // The checksum is computed here in one pass, apart from the reader's way.
-inline std::string file_around(const std::string& body, std::uint8_t version = replay::kFormatVersion) {
+inline std::string file_around(const std::string& body, std::uint8_t version = replay::kFirstFormatVersion) {
   uLongf size = compressBound(static_cast<uLong>(body.size()));
   std::string packed(size, '\0');
   compress(reinterpret_cast<Bytef*>(&packed[0]), &size, reinterpret_cast<const Bytef*>(body.data()),
