@@ -56,7 +56,7 @@ void Courses_Page::display(Gamesystem* sys) {
     frame.text(left, s / 6, t.courses_none);
     return;
   }
-  const int step = 19 * s / 600;
+  const int step = frame.row_step(19);
   const std::size_t first = first_shown(selected_, kRowsShown);
   int y = s / 60 + step * 2;
   for (std::size_t i = first; i < courses_.size() && i < first + kRowsShown; ++i) {
@@ -72,11 +72,11 @@ void Courses_Page::display(Gamesystem* sys) {
     } else if (c.warnings > 0) {
       verdict = t.courses_warnings + " " + std::to_string(c.warnings);
     }
-    frame.text(left + 12, y, platform::to_sjis(line) + t.courses_stages + "  " + verdict, colour);
+    frame.text(left + frame.glyph() * 3 / 4, y, platform::to_sjis(line) + t.courses_stages + "  " + verdict, colour);
     y += step;
     if (!c.playable()) {
       // The position first, so that a long message loses its end only.
-      frame.text(left + 28, y, platform::to_sjis(c.first_error.substr(0, 68)), chosen && refused_ ? highlight : faint);
+      frame.text(left + frame.glyph() * 7 / 4, y, platform::to_sjis(c.first_error.substr(0, 68)), chosen && refused_ ? highlight : faint);
       y += step;
     }
   }

@@ -27,6 +27,16 @@ Page_Frame::~Page_Frame() {
   glPopAttrib();
 }
 
+int Page_Frame::glyph() const {
+  const int size = sys_->kanji.size > 0 ? sys_->kanji.size : 16;
+  return size * (sys_->kanji.scale > 1 ? sys_->kanji.scale : 1);
+}
+
+int Page_Frame::row_step(int spacing) const {
+  const int scaled = spacing * square_.side / 600;
+  return scaled > glyph() + 2 ? scaled : glyph() + 2;
+}
+
 void Page_Frame::text(int x, int y, const std::string& sjis, Colour colour) const {
   glColor3f(colour.r, colour.g, colour.b);
   sys_->kanji.print(x, y, sjis.c_str());

@@ -27,6 +27,11 @@ class Page_Frame {
   Page_Frame& operator=(const Page_Frame&) = delete;
 
   int side() const { return square_.side; }
+  // The pixels of one glyph's side as the font draws it now, at its scale.
+  int glyph() const;
+  // Rows of text `spacing` pixels apart in a 600-pixel square, scaled with
+  // the square, and never closer than the texts' own height allows.
+  int row_step(int spacing) const;
   // A Shift-JIS text with its top-left corner at (x, y).
   void text(int x, int y, const std::string& sjis, Colour colour = ink) const;
   void line(double x0, double y0, double x1, double y1, Colour colour) const;

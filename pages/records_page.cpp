@@ -53,16 +53,16 @@ void Records_Page::display(Gamesystem* sys) {
   char heading[160];
   std::snprintf(heading, sizeof heading, "%s  (%zu/%zu)  %zu", course.course.c_str(), shown_ + 1,
                 courses_.size(), course.attempts.size());
-  frame.text(left + 48, s / 60, platform::to_sjis(heading) + t.records_attempts);
+  frame.text(left + frame.glyph() * 3, s / 60, platform::to_sjis(heading) + t.records_attempts);
   frame.text(left, s - s / 18, t.records_courses, faint);
-  const int line = 18 * s / 600;
+  const int line = frame.row_step(18);
   int y = s / 60 + line * 2;
   frame.text(left, y, t.records_best);
-  frame.text(left + 88, y, row(*course.best), highlight);
+  frame.text(left + frame.glyph() * 11 / 2, y, row(*course.best), highlight);
   y += line + line / 2;
   frame.text(left, y, t.records_latest);
   for (const records::Entry* e : records::latest(course)) {
-    frame.text(left + 88, y, row(*e));
+    frame.text(left + frame.glyph() * 11 / 2, y, row(*e));
     y += line;
   }
 
@@ -93,5 +93,5 @@ void Records_Page::display(Gamesystem* sys) {
   frame.text(static_cast<int>(x1) + 3, static_cast<int>(y0) - 8, top, stage_colour);
   const int legend = static_cast<int>(y1) + 4;
   frame.text(static_cast<int>(x0), legend, t.plot_rate, rate_colour);
-  frame.text(static_cast<int>(x0) + 80, legend, t.plot_stage, stage_colour);
+  frame.text(static_cast<int>(x0) + frame.glyph() * 5, legend, t.plot_stage, stage_colour);
 }

@@ -85,14 +85,14 @@ void Replays_Page::display(Gamesystem* sys) {
     frame.text(left, s / 6, t.replays_none);
     return;
   }
-  const int line = 19 * s / 600;
+  const int line = frame.row_step(19);
   const std::size_t first = first_shown(selected_, kRowsShown);
   int y = s / 60 + line * 2;
   for (std::size_t i = first; i < listed_.size() && i < first + kRowsShown; ++i) {
     const replay::Listed& r = listed_[i];
     const Colour colour = !r.error.empty() ? highlight : i == selected_ ? rate_colour : ink;
     if (i == selected_) frame.text(left, y, ">", colour);
-    frame.text(left + 12, y, row(r) + (r.ranked && r.error.empty() ? t.replays_ranked : std::string()), colour);
+    frame.text(left + frame.glyph() * 3 / 4, y, row(r) + (r.ranked && r.error.empty() ? t.replays_ranked : std::string()), colour);
     y += line;
   }
   if (!problem_.empty()) frame.text(left, s - s / 18 - line, platform::to_sjis(problem_), highlight);

@@ -74,7 +74,7 @@ void Review_Page::display(Gamesystem* sys) {
 
   // The figures beside it.
   const int x = static_cast<int>(cx + half) + s / 30;
-  const int step = 22 * s / 600;
+  const int step = frame.row_step(22);
   int y = static_cast<int>(cy - half);
   std::snprintf(line, sizeof line, " %zu", summary_.hit_shots);
   frame.text(x, y, t.review_hit + line, hit_colour);
@@ -88,9 +88,9 @@ void Review_Page::display(Gamesystem* sys) {
   y += step * 3 / 2;
   frame.text(x, y, t.review_bias);
   y += step;
-  frame.text(x + 16, y, degrees(std::fabs(summary_.bias_x)) + " " + (summary_.bias_x < 0 ? t.review_left : t.review_right));
+  frame.text(x + frame.glyph(), y, degrees(std::fabs(summary_.bias_x)) + " " + (summary_.bias_x < 0 ? t.review_left : t.review_right));
   y += step;
-  frame.text(x + 16, y, degrees(std::fabs(summary_.bias_y)) + " " + (summary_.bias_y < 0 ? t.review_low : t.review_high));
+  frame.text(x + frame.glyph(), y, degrees(std::fabs(summary_.bias_y)) + " " + (summary_.bias_y < 0 ? t.review_low : t.review_high));
   y += step * 3 / 2;
   std::snprintf(line, sizeof line, " %zu  ", summary_.behind);
   frame.text(x, y, t.review_behind + line + t.review_ahead + " " + std::to_string(summary_.ahead));
