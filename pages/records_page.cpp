@@ -2,6 +2,7 @@
 
 #include <GL/freeglut.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -61,8 +62,13 @@ void Records_Page::display(Gamesystem* sys) {
   frame.text(left + frame.glyph() * 11 / 2, y, row(*course.best), highlight);
   y += line + line / 2;
   frame.text(left, y, t.records_latest);
-  for (const records::Entry* e : records::latest(course)) {
-    frame.text(left + frame.glyph() * 11 / 2, y, row(*e));
+  // At a larger text scale fewer of the latest rows are listed, so that the
+  // plot keeps the lower half of the page.
+  const std::size_t rows = std::clamp<std::size_t>(static_cast<std::size_t>((s / 2 - line * 4.5) / line), 3,
+                                                   records::kLatestShown);
+  const std::vector<const records::Entry*> shown = records::latest(course);
+  for (std::size_t i = 0; i < shown.size() && i < rows; ++i) {
+    frame.text(left + frame.glyph() * 11 / 2, y, row(*shown[i]));
     y += line;
   }
 
@@ -70,7 +76,7 @@ void Records_Page::display(Gamesystem* sys) {
   const double x0 = left + 40;
   const double x1 = s - left;
   const double y1 = s - s / 8.0;
-  const double y0 = s / 60 + line * (4.5 + static_cast<double>(records::kLatestShown));
+  const double y0 = s / 60 + line * (4.5 + static_cast<double>(rows));
   const Records_Plot plot = records_plot(course, x1 - x0, y1 - y0);
   frame.box(x0, y0, x1, y1, faint);
   for (std::size_t i = 0; i < plot.points.size(); ++i) {
