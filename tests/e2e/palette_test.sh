@@ -20,10 +20,15 @@ pixels_in() {
 }
 
 # Captures frames while the figure flies until one shows it in the colour.
+# The game is held still while a frame is read and judged, so that however
+# slow the reading, the figure's flight is sampled all along.
 figure_in() {
-  local colour=$1 name=$2
+  local colour=$1 name=$2 seen
+  kill -STOP "$GAME_PID"
   capture "$name"
-  [ "$(pixels_in "$name" "$colour")" -gt 100 ]
+  seen=$(pixels_in "$name" "$colour")
+  kill -CONT "$GAME_PID"
+  [ "$seen" -gt 100 ]
 }
 
 make_sandbox
