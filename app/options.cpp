@@ -39,6 +39,8 @@ ParsedOptions parse_options(int argc, const char* const* argv) {
       o.raw_motion = false;
     } else if (arg == "--fullscreen") {
       o.fullscreen = true;
+    } else if (arg == "--verbose") {
+      o.verbose = true;
     } else {
       parsed.error = "unknown option '" + std::string(arg) + "' (see --help)";
       return parsed;
@@ -68,6 +70,8 @@ void print_usage(std::ostream& out) {
          "      --no-raw-motion aim from pointer positions, pulling the pointer back\n"
          "                      to the middle after every move, instead of from the\n"
          "                      mouse's raw motion\n"
+         "      --verbose       say on standard error how the mouse is read, also\n"
+         "                      when it is the usual way\n"
          "\n"
          "In the window, F11 switches between full screen and the window.\n";
 }

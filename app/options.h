@@ -14,6 +14,9 @@ struct Options {
   // Aim from XInput2 raw motion where the server has it; when false, from
   // pointer positions and the warps that pull the pointer back.
   bool raw_motion = true;
+  // Says on standard error how the mouse is read, also when it is the usual
+  // way (XInput2 raw motion); without it only another way is said.
+  bool verbose = false;
 };
 
 struct ParsedOptions {

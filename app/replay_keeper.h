@@ -16,6 +16,8 @@ class Replay_Keeper {
 
   // The recorder's sink: a second call for the same run replaces its file.
   void keep(const replay::Replay& recorded, std::int64_t run);
+  // The recorder's refusal: a finished course whose replay cannot be kept.
+  void refuse(const std::string& why);
 
  private:
   std::string folder_;

@@ -136,8 +136,15 @@ void Play_State::buttaiinit() {
 }
 
 void Play_State::mouse(int button, int state, int, int, Gamesystem*) {
-  // A shot goes where the movements made before it have turned the view.
-  follow_pointer_motion();
+  // A shot goes where the movements made before its press have turned the
+  // view: when the game is late, movements made after the press have come
+  // in too, and wait for the next tick or frame.
+  std::uint32_t at = 0;
+  if (platform::pointer_button_time(button, state == GLUT_DOWN, at)) {
+    follow_pointer_motion(platform::pointer_take_motion_until(at));
+  } else {
+    follow_pointer_motion();
+  }
   if (button != GLUT_LEFT_BUTTON || state != GLUT_DOWN) return;
   replay::Input click;
   click.tick = ticks_played;
@@ -201,10 +208,13 @@ void Play_State::mouse_move(int _x, int _y, Gamesystem* sys) {
   platform::pointer_warp(sys->width / 2, sys->height / 2);
 }
 
-void Play_State::follow_pointer_motion() {
-  for (const platform::PointerMotion& motion : platform::pointer_take_motion()) {
+void Play_State::follow_pointer_motion() { follow_pointer_motion(platform::pointer_take_motion()); }
+
+void Play_State::follow_pointer_motion(const std::vector<platform::PointerMotion>& motion) {
+  if (finished) return;
+  for (const platform::PointerMotion& move : motion) {
     unmatched_raw_motion = std::min(unmatched_raw_motion + 1, max_unmatched_raw_motion);
-    turn_view(motion.dx, motion.dy);
+    turn_view(move.dx, move.dy);
   }
 }
 
@@ -213,7 +223,10 @@ void Play_State::place_pointer(int x, int y, Gamesystem* sys) {
   // A pull-back moves the pointer but is no movement of the mouse.
   const bool echo = platform::pointer_take_echo(x, y);
   const bool moved = pointer_seen && (x != xo || y != yo);
-  if (echo || !moved) {
+  if (finished) {
+    // The results: the pointer is free, and raw motion is not asked for, so
+    // there is nothing to match and nothing to pull back.
+  } else if (echo || !moved) {
     // Nothing to match.
   } else if (unmatched_raw_motion > 0) {
     --unmatched_raw_motion;
@@ -226,7 +239,7 @@ void Play_State::place_pointer(int x, int y, Gamesystem* sys) {
   pointer_seen = true;
   xo = x;
   yo = y;
-  recentre_near_edge(x, y, sys);
+  if (!finished) recentre_near_edge(x, y, sys);
 }
 
 // Raw motion goes on at the window's edge, but a pointer that stays there

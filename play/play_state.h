@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "platform/pointer.h"
 #include "play/hud.h"
 #include "play/play_listener.h"
 #include "states/state.h"
@@ -29,7 +31,11 @@ class Play_State final : public State {
   // Sets the tick counter as a course started later in a process found it:
   // the next start keeps it rather than setting it to 1.
   void resume_ticks(std::int32_t tick);
-  // A left press fires while bullets are left and the course runs.
+  // A left press fires while bullets are left and the course runs. Every
+  // button event first takes the raw movements made before it (up to its
+  // server time, when the window system tells it): a shot flies where they
+  // turned the view, and movements made after its press turn the view only
+  // after the bullet has left.
   void mouse(int button, int state, int x, int y, Gamesystem* sys) override;
   // With raw motion, takes the movements made so far and pulls the pointer
   // back from near the window's edge. Without, turns the view by the
@@ -82,8 +88,11 @@ class Play_State final : public State {
   void end_course(Gamesystem* sys);
   void draw_frame(Gamesystem* sys, const Figure_Painter* figures, const HudValues& texts);
   void heard(const replay::Input& input);
-  // Turns the view by every raw movement reported since the last call.
+  // Turns the view by every raw movement reported since the last call, or
+  // by those given. Outside a running course (on the results, where the
+  // pointer is free) raw movements turn nothing and are not recorded.
   void follow_pointer_motion();
+  void follow_pointer_motion(const std::vector<platform::PointerMotion>& motion);
   // With raw motion: places the pointer, and gives raw motion up where the
   // pointer keeps moving without it.
   void place_pointer(int x, int y, Gamesystem* sys);
