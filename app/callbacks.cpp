@@ -145,8 +145,10 @@ int run_game(int argc, char** argv) {
   // Closing the window returns from the main loop, so the ending below runs.
   glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
   // A watched run turns only by its recorded inputs: the viewer's mouse is
-  // not read.
-  platform::set_pointer_backend(&platform::glut_pointer_backend(parsed.options.raw_motion && !watching));
+  // not read. How the mouse is read is said when it is not the usual way
+  // (raw motion turned off, or a fall-back), or when asked with --verbose.
+  const bool say_how = parsed.options.verbose || (!parsed.options.raw_motion && !watching);
+  platform::set_pointer_backend(&platform::glut_pointer_backend(parsed.options.raw_motion && !watching, say_how));
   static platform::PointerAim pointer_aim;
   platform::set_aim_input(&pointer_aim);
   glutDisplayFunc(display);

@@ -67,6 +67,8 @@ ParsedOptions parse_options(int argc, const char* const* argv) {
       o.raw_motion = false;
     } else if (arg == "--fullscreen") {
       o.fullscreen = true;
+    } else if (arg == "--verbose") {
+      o.verbose = true;
     } else {
       parsed.error = "unknown option '" + std::string(arg) + "' (see --help)";
       return parsed;
@@ -106,6 +108,8 @@ void print_usage(std::ostream& out) {
          "                      mouse's raw motion\n"
          "      --set KEY=VALUE set one setting for this run over the settings file\n"
          "                      (~/.config/quorrelstead/settings.conf); may be repeated\n"
+         "      --verbose       say on standard error how the mouse is read, also\n"
+         "                      when it is the usual way\n"
          "\n"
          "In the window, F11 switches between full screen and the window.\n";
 }

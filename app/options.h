@@ -21,6 +21,9 @@ struct Options {
   bool raw_motion = true;
   // --set key=value: settings for this run over the settings file's, in order.
   std::vector<std::pair<std::string, std::string>> settings;
+  // Says on standard error how the mouse is read, also when it is the usual
+  // way (XInput2 raw motion); without it only another way is said.
+  bool verbose = false;
 };
 
 struct ParsedOptions {

@@ -18,6 +18,8 @@ class Replay_Keeper {
   void keep(const replay::Replay& recorded, std::int64_t run);
   // Where that run's replay was written; empty when it was not.
   std::string kept_path(std::int64_t run) const { return run == last_run_ ? last_path_ : std::string(); }
+  // The recorder's refusal: a finished course whose replay cannot be kept.
+  void refuse(const std::string& why);
 
  private:
   std::string folder_;

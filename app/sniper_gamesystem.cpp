@@ -8,26 +8,33 @@
 #include "app/replay_keeper.h"
 #include "app/settings_start.h"
 #include "app/scenes.h"
+#include "platform/atomic_file.h"
 #include "platform/console.h"
 #include "play/play_state.h"
 #include "play/replay_recorder.h"
 #include "play/replay_scene.h"
 #include "states/options_page.h"
 #include "states/settings_file.h"
+#include "replay/replay_store.h"
+#include "states/menu_state.h"
 #include "states/state.h"
 
 Sniper_Gamesystem sys;
 
 namespace {
 
+constexpr const char* replays_folder = "replays";
+
 // Every course played in the window is recorded and kept beside data.dat.
 Replay_Recorder& recorder() {
-  static Replay_Keeper keeper("replays", sys.score);
+  static Replay_Keeper keeper(replays_folder, sys.score);
   static Records_Writer results(records::log_file_name);
-  static Replay_Recorder recorder([](const replay::Replay& recorded, std::int64_t run) {
-    keeper.keep(kept_replay(recorded), run);
-    results.note(recorded, run, keeper.kept_path(run));
-  });
+  static Replay_Recorder recorder(
+      [](const replay::Replay& recorded, std::int64_t run) {
+        keeper.keep(kept_replay(recorded), run);
+        results.note(recorded, run, keeper.kept_path(run));
+      },
+      [](const std::string& why) { keeper.refuse(why); });
   return recorder;
 }
 
@@ -35,6 +42,10 @@ Replay_Recorder& recorder() {
 
 void Sniper_Gamesystem::init() {
   platform::console_line("NOW LOADING…");
+  // What saves killed part-way left behind, before anything is saved anew.
+  platform::remove_stale_temporaries("ranking.dat");
+  platform::remove_stale_temporaries(progress_file_name);
+  replay::remove_stale_temporaries(replays_folder);
   initgame();
   // The music was started at launch, beside the window (see run_game).
   score.file_open("ranking.dat");

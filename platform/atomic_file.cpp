@@ -1,12 +1,16 @@
 #include "platform/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace platform {
@@ -46,9 +50,91 @@ bool keep_mode_of(const std::string& path, int fd) {
   return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
+// As many links as the system itself follows in one path.
+constexpr int kMostLinks = 40;
+
 }  // namespace
 
-bool write_file_atomically(const std::string& path, std::string_view contents) {
+std::string file_behind_links(const std::string& path) {
+  std::string current = path;
+  for (int links = 0; links <= kMostLinks; ++links) {
+    struct stat st {};
+    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    std::string target(PATH_MAX, '\0');
+    const ssize_t size = ::readlink(current.c_str(), target.data(), target.size());
+    if (size <= 0 || static_cast<std::size_t>(size) >= target.size()) return {};
+    target.resize(static_cast<std::size_t>(size));
+    // A relative target is taken from the link's own folder.
+    const std::size_t slash = current.rfind('/');
+    if (target[0] != '/' && slash != std::string::npos) target = current.substr(0, slash + 1) + target;
+    current = target;
+  }
+  return {};
+}
+
+bool temporary_name(const std::string& name, std::string& file, long& pid) {
+  // <file> '.' digits '-' digits ".new", as create_beside names them.
+  constexpr std::string_view suffix = ".new";
+  if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+    return false;
+  }
+  const std::size_t serial_end = name.size() - suffix.size();
+  const std::size_t dash = name.rfind('-', serial_end);
+  const std::size_t dot = dash == std::string::npos || dash == 0 ? std::string::npos : name.rfind('.', dash - 1);
+  if (dot == std::string::npos || dot == 0) return false;
+  const auto all_digits = [&name](std::size_t from, std::size_t to) {
+    if (from >= to || to - from > 18) return false;
+    for (std::size_t i = from; i < to; ++i) {
+      if (name[i] < '0' || name[i] > '9') return false;
+    }
+    return true;
+  };
+  if (!all_digits(dot + 1, dash) || !all_digits(dash + 1, serial_end)) return false;
+  file = name.substr(0, dot);
+  pid = std::stol(name.substr(dot + 1, dash - dot - 1));
+  return true;
+}
+
+bool writer_gone(long pid) {
+  if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return true;
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+namespace {
+
+void remove_stale_temporaries_of(const std::string& target) {
+  const std::size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    std::string file;
+    long pid = 0;
+    const std::string name = entry->d_name;
+    if (!temporary_name(name, file, pid) || file != base || !writer_gone(pid)) continue;
+    const std::string stale = (slash == std::string::npos ? std::string() : folder) + name;
+    struct stat st {};
+    if (::lstat(stale.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(stale.c_str());
+  }
+  ::closedir(dir);
+}
+
+}  // namespace
+
+void remove_stale_temporaries(const std::string& path) {
+  // Beside the file its links lead to, where saves write now, and beside
+  // the path itself, where they wrote before it was made a link.
+  remove_stale_temporaries_of(path);
+  const std::string target = file_behind_links(path);
+  if (!target.empty() && target != path) remove_stale_temporaries_of(target);
+}
+
+bool write_file_atomically(const std::string& link_or_file, std::string_view contents) {
+  // The link stays; the file it leads to is replaced, in its own folder, so
+  // that the rename is atomic there.
+  const std::string path = file_behind_links(link_or_file);
+  if (path.empty()) return false;
   std::string name;
   const int fd = create_beside(path, name);
   if (fd < 0) return false;

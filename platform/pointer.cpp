@@ -35,6 +35,16 @@ std::vector<PointerMotion> pointer_take_motion() {
   return motion;
 }
 
+std::vector<PointerMotion> pointer_take_motion_until(std::uint32_t time) {
+  std::vector<PointerMotion> motion;
+  if (current_backend != nullptr) current_backend->take_motion_until(time, motion);
+  return motion;
+}
+
+bool pointer_button_time(int button, bool down, std::uint32_t& time) {
+  return current_backend != nullptr && current_backend->button_time(button, down, time);
+}
+
 void pointer_confine(bool on) {
   if (current_backend != nullptr) current_backend->confine(on);
 }

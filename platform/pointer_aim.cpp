@@ -27,21 +27,39 @@ void PointerAim::start_aiming() {
   pointer_take_motion();
   unmatched_raw_motion_ = 0;
   moves_without_raw_motion_ = 0;
+  aiming_ = true;
   pointer_confine(true);
 }
 
-void PointerAim::stop_aiming() { pointer_confine(false); }
+void PointerAim::stop_aiming() {
+  aiming_ = false;
+  pointer_confine(false);
+}
 
-void PointerAim::follow_into(std::vector<PointerMotion>& movements) {
-  for (const PointerMotion& motion : pointer_take_motion()) {
+void PointerAim::take(const std::vector<PointerMotion>& taken, std::vector<PointerMotion>& movements) {
+  if (!aiming_) return;
+  for (const PointerMotion& motion : taken) {
     unmatched_raw_motion_ = std::min(unmatched_raw_motion_ + 1, max_unmatched_raw_motion);
     movements.push_back(motion);
   }
 }
 
+void PointerAim::follow_into(std::vector<PointerMotion>& movements) { take(pointer_take_motion(), movements); }
+
 std::vector<PointerMotion> PointerAim::follow() {
   std::vector<PointerMotion> movements;
   follow_into(movements);
+  return movements;
+}
+
+std::vector<PointerMotion> PointerAim::follow_to_button(int button, bool down) {
+  std::vector<PointerMotion> movements;
+  std::uint32_t at = 0;
+  if (pointer_button_time(button, down, at)) {
+    take(pointer_take_motion_until(at), movements);
+  } else {
+    follow_into(movements);
+  }
   return movements;
 }
 
@@ -77,7 +95,10 @@ void PointerAim::place(int x, int y, int width, int height, std::vector<PointerM
   // A pull-back moves the pointer but is no movement of the mouse.
   const bool echo = pointer_take_echo(x, y);
   const bool moved = pointer_seen_ && (x != xo_ || y != yo_);
-  if (echo || !moved) {
+  if (!aiming_) {
+    // The results: the pointer is free, and raw motion is not asked for, so
+    // there is nothing to match and nothing to pull back.
+  } else if (echo || !moved) {
     // Nothing to match.
   } else if (unmatched_raw_motion_ > 0) {
     --unmatched_raw_motion_;
@@ -90,7 +111,7 @@ void PointerAim::place(int x, int y, int width, int height, std::vector<PointerM
   pointer_seen_ = true;
   xo_ = x;
   yo_ = y;
-  recentre_near_edge(x, y, width, height);
+  if (aiming_) recentre_near_edge(x, y, width, height);
 }
 
 // Raw motion goes on at the window's edge, but a pointer that stays there

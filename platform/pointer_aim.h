@@ -15,6 +15,7 @@ class PointerAim final : public AimInput {
   void start_aiming() override;
   void stop_aiming() override;
   std::vector<PointerMotion> follow() override;
+  std::vector<PointerMotion> follow_to_button(int button, bool down) override;
   std::vector<PointerMotion> moved(int x, int y, int width, int height) override;
   void passed(int x, int y) override;
   // Puts the pointer at the screen position (w / 2, h / 2).
@@ -25,8 +26,14 @@ class PointerAim final : public AimInput {
   // gives raw motion up where the pointer keeps moving without it.
   void place(int x, int y, int width, int height, std::vector<PointerMotion>& movements);
   void follow_into(std::vector<PointerMotion>& movements);
+  // Counts the raw movements taken, for matching with motion events, and
+  // hands them on while a course runs.
+  void take(const std::vector<PointerMotion>& taken, std::vector<PointerMotion>& movements);
   void recentre_near_edge(int x, int y, int width, int height) const;
 
+  // Between start_aiming and stop_aiming. Outside (on the results, where the
+  // pointer is free) raw movements turn nothing and nothing is pulled back.
+  bool aiming_ = false;
   bool pointer_seen_ = false;  // the first motion event only sets the reference
   int xo_ = 0;                 // where the previous motion event was
   int yo_ = 0;

@@ -12,12 +12,16 @@ namespace {
 
 class GlutPointer final : public PointerBackend {
  public:
-  explicit GlutPointer(bool want_raw) {
+  GlutPointer(bool want_raw, bool say_how) {
     // The window's context is current: its display is the toolkit's
     // connection and its drawable the window.
     Display* display = glXGetCurrentDisplay();
     const GLXDrawable window = glXGetCurrentDrawable();
     if (display != nullptr && window != 0) x11_.open(display, window, want_raw);
+    // Unless asked, the usual way goes unsaid, so that the console opens
+    // with the game's own first line; a fall-back is worth a line.
+    const bool fall_back = want_raw && !x11_.raw();
+    if (!fall_back && !say_how) return;
     std::fprintf(stderr, "quorrelstead: mouse: %s\n",
                  x11_.raw()  ? "aiming from XInput2 raw motion"
                  : want_raw ? "no XInput2 raw motion; aiming from pointer positions and warps"
@@ -31,6 +35,12 @@ class GlutPointer final : public PointerBackend {
   }
   bool reports_motion() const override { return x11_.raw(); }
   void take_motion(std::vector<PointerMotion>& out) override { x11_.take(out); }
+  void take_motion_until(std::uint32_t time, std::vector<PointerMotion>& out) override {
+    x11_.take_until(time, out);
+  }
+  bool button_time(int button, bool down, std::uint32_t& time) override {
+    return x11_.button_time(button, down, time);
+  }
   void confine(bool on) override { x11_.confine(on); }
   void poll() override { x11_.poll(); }
   void give_up_raw_motion() override {
@@ -51,8 +61,8 @@ void release_at_exit() { pointer_confine(false); }
 
 }  // namespace
 
-PointerBackend& glut_pointer_backend(bool raw_motion) {
-  static GlutPointer backend(raw_motion);
+PointerBackend& glut_pointer_backend(bool raw_motion, bool say_how) {
+  static GlutPointer backend(raw_motion, say_how);
   static const bool release_registered = std::atexit(release_at_exit) == 0;
   static_cast<void>(release_registered);
   return backend;

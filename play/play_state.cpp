@@ -133,8 +133,12 @@ void Play_State::buttaiinit() {
 }
 
 void Play_State::mouse(int button, int state, int, int, Gamesystem*) {
-  // A shot goes where the movements made before it have turned the view.
-  follow_aim();
+  // A shot goes where the movements made before its press have turned the
+  // view: when the game is late, movements made after the press have come
+  // in too, and wait for the next tick or frame.
+  for (const platform::PointerMotion& movement : platform::aim_input().follow_to_button(button, state == button_down)) {
+    turn_view(movement.dx, movement.dy);
+  }
   if (button != left_button || state != button_down) return;
   replay::Input click;
   click.tick = ticks_played;

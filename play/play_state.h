@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "play/hud_values.h"
 #include "play/play_listener.h"
@@ -29,7 +30,11 @@ class Play_State final : public State {
   // Sets the tick counter as a course started later in a process found it:
   // the next start keeps it rather than setting it to 1.
   void resume_ticks(std::int32_t tick);
-  // A left press fires while bullets are left and the course runs.
+  // A left press fires while bullets are left and the course runs. Every
+  // button event first takes the raw movements made before it (up to its
+  // server time, when the window system tells it): a shot flies where they
+  // turned the view, and movements made after its press turn the view only
+  // after the bullet has left.
   void mouse(int button, int state, int x, int y, Gamesystem* sys) override;
   // Turns the view by the movements the aim's input makes of the event.
   void mouse_move(int _x, int _y, Gamesystem* sys) override;

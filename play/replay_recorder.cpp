@@ -1,7 +1,10 @@
 #include "play/replay_recorder.h"
 
+#include <vector>
+
 #include "play/play_state.h"
 #include "play/run_result.h"
+#include "replay/replay_file.h"
 #include "states/gamesystem.h"
 
 void Replay_Recorder::course_started(const Play_State& play, const Gamesystem& sys) {
@@ -14,6 +17,7 @@ void Replay_Recorder::course_started(const Play_State& play, const Gamesystem& s
   current_.aim = play.aim_sensitivity;
   ++run_;
   recording_ = true;
+  too_long_ = false;
   finished_ = false;
   handed_on_ = false;
   inputs_handed_on_ = 0;
@@ -21,7 +25,15 @@ void Replay_Recorder::course_started(const Play_State& play, const Gamesystem& s
 
 void Replay_Recorder::input(const Play_State&, const replay::Input& input) {
   if (!recording_) return;
-  current_.inputs.push_back(input);
+  if (current_.inputs.size() < replay::kMaxInputs) {
+    current_.inputs.push_back(input);
+  } else if (!finished_) {
+    // The course can no longer be kept: its memory goes now, not at its end.
+    std::vector<replay::Input>().swap(current_.inputs);
+    recording_ = false;
+    too_long_ = true;
+    return;
+  }
   if (!finished_) return;
   if (input.kind == replay::InputKind::key) {
     // Every key heard after the end leaves the scene.
@@ -31,6 +43,14 @@ void Replay_Recorder::input(const Play_State&, const replay::Input& input) {
 }
 
 void Replay_Recorder::course_finished(const Play_State& play) {
+  if (too_long_) {
+    too_long_ = false;
+    if (refused_) {
+      refused_("the course took more than " + std::to_string(replay::kMaxInputs) +
+               " inputs, more than a replay may hold");
+    }
+    return;
+  }
   if (!recording_) return;
   current_.result = result_of(play);
   finished_ = true;

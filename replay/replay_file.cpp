@@ -231,6 +231,7 @@ std::string read_inputs(std::string_view bytes, std::vector<Input>& inputs) {
   const auto count = in.number();
   // Every input takes a byte at least: a larger count cannot be true.
   if (!count || *count > in.left()) return "its input count is larger than its inputs";
+  if (*count > kMaxInputs) return "its input count is larger than a replay may hold";
   inputs.reserve(static_cast<std::size_t>(*count));
   std::int64_t tick = 0;
   for (std::uint64_t i = 0; i < *count; ++i) {
@@ -432,6 +433,9 @@ std::string problem(const Replay& replay) {
   if (r.ticks < 1 || r.ticks > kMaxTicks) return "its tick count is out of range";
   if (r.stage < 0 || r.shots < 0 || r.hits < 0) return "its result is out of range";
   if (r.title.empty() || r.title.size() > kMaxTitleBytes) return "its rank title is empty or too long";
+  if (replay.inputs.size() > kMaxInputs) {
+    return "it has more than " + std::to_string(kMaxInputs) + " inputs, more than a replay may hold";
+  }
   std::int32_t previous = 0;
   for (const Input& in : replay.inputs) {
     if (in.tick < previous || in.tick > kMaxTicks) return "its inputs are not in tick order";
@@ -442,6 +446,19 @@ std::string problem(const Replay& replay) {
     if (in.kind == InputKind::key && !is_key(in.key)) return "a key input holds a key the game does not act on";
   }
   return "";
+}
+
+std::string number_bytes(std::uint64_t value) {
+  std::string out;
+  put_number(out, value);
+  return out;
+}
+
+std::optional<std::uint64_t> read_number(std::string_view bytes, std::size_t& used) {
+  Reader in(bytes);
+  const auto value = in.number();
+  used = value ? bytes.size() - in.left() : 0;
+  return value;
 }
 
 std::string encode(const Replay& replay) {

@@ -4,6 +4,7 @@
 // a damaged or hostile file is refused with one line, never trusted.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,18 @@ inline constexpr double kLeastDegreesPerCount = 0.001;
 inline constexpr double kMostDegreesPerCount = 10.0;
 inline constexpr double kLeastVerticalFactor = 0.1;
 inline constexpr double kMostVerticalFactor = 10.0;
+// The most inputs a replay holds, written or read. An input takes at most
+// kMostInputBytes in the fields: its first number (the ticks since the input
+// before, at most kMaxTicks, times 8, plus its kind) in 4 bytes, and an aim
+// in 2^-32 pixels in a scale byte and two numbers of 9 bytes. With every other field at its bound
+// too, this many such inputs pack into a file within kMaxFileBytes (zlib adds
+// at most a thousandth to bytes it cannot pack), so no replay the game writes
+// is too large for its own reader. In memory they take 32 bytes each; a mouse
+// reporting a thousand moves a second fills them in ten minutes of moving.
+inline constexpr std::size_t kMostInputBytes = 23;
+inline constexpr std::size_t kMaxInputs = 600000;
+static_assert(kMaxInputs * kMostInputBytes + kMaxCourseBytes + 4096 <= kMaxFileBytes - kMaxFileBytes / 1000,
+              "the longest replay must fit in a file the reader takes");
 
 // The file's bytes. The replay must be valid (see `problem`).
 std::string encode(const Replay& replay);
@@ -49,6 +62,13 @@ Decoded decode_body(std::string_view body, unsigned version = kFormatVersion);
 
 // What makes the replay unfit to be written or played, or empty.
 std::string problem(const Replay& replay);
+
+// The body's whole numbers as written (LEB128: seven bits a byte, low
+// first, the top bit set while more follow), and read back from the front
+// of `bytes`, setting `used` to the bytes taken: nullopt when cut short or
+// beyond 64 bits.
+std::string number_bytes(std::uint64_t value);
+std::optional<std::uint64_t> read_number(std::string_view bytes, std::size_t& used);
 
 // Reads and decodes a file; a file that cannot be read gives an error too.
 Decoded read_replay_file(const std::string& path);

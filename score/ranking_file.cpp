@@ -1,5 +1,6 @@
 #include "score/ranking_file.h"
 
+#include <iterator>
 #include <locale>
 
 namespace {
@@ -52,12 +53,30 @@ void append_line(std::string& out, const clData& record) {
 }  // namespace
 
 std::vector<clData> read_records(std::istream& in) {
+  std::string unread;
+  return read_records(in, unread);
+}
+
+std::vector<clData> read_records(std::istream& in, std::string& unread) {
+  unread.clear();
   // Numbers and whitespace must not depend on whatever locale the stream has.
   const std::locale previous = in.imbue(std::locale::classic());
   std::vector<clData> records;
   clData record;
-  while (read_record(in, record)) {
-    records.push_back(record);
+  for (;;) {
+    in >> std::ws;
+    if (!in.good()) break;  // the end: every record read
+    const std::istream::pos_type start = in.tellg();
+    if (read_record(in, record)) {
+      records.push_back(record);
+      continue;
+    }
+    // The rest from this record's first byte, as it stands in the input.
+    in.clear();
+    if (start != std::istream::pos_type(-1) && in.seekg(start)) {
+      unread.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    break;
   }
   in.imbue(previous);
   return records;

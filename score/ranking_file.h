@@ -19,6 +19,15 @@ inline constexpr std::size_t kMaxTitleBytes = 255;
 // through the next save. Any bytes are safe input.
 std::vector<clData> read_records(std::istream& in);
 
+// The same, and `unread` gets the rest of the input from the first record
+// that did not read (from its first byte, past the whitespace before it),
+// byte for byte, or nothing when every record read. Written back after the
+// records, it reads back the same records and the same rest: a line the
+// reader refuses (hand-edited, or from another version) and everything after
+// it outlive any number of saves. A stream that cannot tell its position
+// gives no rest.
+std::vector<clData> read_records(std::istream& in, std::string& unread);
+
 // The file's contents for a table, in table order. A title that could not be
 // read back as one word (empty, or holding ASCII whitespace) is written with
 // '-' for empty and '_' for each whitespace byte, and one longer than

@@ -14,7 +14,7 @@ int Score::file_open(std::string _filename) {
   filename = std::move(_filename);
   std::ifstream in(filename, std::ios::binary);
   if (!in) return 0;
-  std::vector<clData> loaded = read_records(in);
+  std::vector<clData> loaded = read_records(in, unread);
   records.insert(records.end(), std::make_move_iterator(loaded.begin()),
                  std::make_move_iterator(loaded.end()));
   return 0;
@@ -34,5 +34,5 @@ int Score::inputdata(clData data) {
 
 bool Score::save() const {
   if (filename.empty()) return false;
-  return platform::write_file_atomically(filename, format_records(records));
+  return platform::write_file_atomically(filename, format_records(records) + unread);
 }

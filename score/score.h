@@ -24,7 +24,8 @@ class Score {
   virtual ~Score() = default;
 
   // Remembers the file name and appends the file's records to the table.
-  // A missing or malformed file simply yields fewer records. Always 0.
+  // A missing or malformed file simply yields fewer records; what follows a
+  // record that does not read is kept in `unread`. Always 0.
   int file_open(std::string _filename);
 
   // Enters a result after every record with as many points or more, drops the
@@ -41,6 +42,10 @@ class Score {
 
   std::string filename;
   std::vector<clData> records;
+  // The part of the file from the first record that did not read, kept as
+  // it was and written back after the records, so that nothing a player
+  // saved is lost to a line the reader refuses.
+  std::string unread;
 };
 
 // Lists the best ten on the console.

@@ -115,6 +115,34 @@ TEST(Options, ReplayAndVerifyErrors) {
   }
 }
 
+// An option's name run on into more letters is another, unknown option, not
+// the file option with the rest for its file.
+TEST(Options, AFileOptionsNameRunOnIsUnknown) {
+  for (const char* bad : {"--replayfoo.qsr", "--verifyfoo.qsr", "--replay.qsr", "--verify-a.qsr"}) {
+    SCOPED_TRACE(bad);
+    const ParsedOptions parsed = parse({bad});
+    EXPECT_EQ(parsed.error, "unknown option '" + std::string(bad) + "' (see --help)");
+    EXPECT_EQ(parsed.options.replay_file, "");
+    EXPECT_EQ(parsed.options.verify_file, "");
+  }
+}
+
+TEST(Options, VerboseAloneOrWithOthers) {
+  EXPECT_FALSE(parse({}).options.verbose);
+  EXPECT_TRUE(parse({"--verbose"}).options.verbose);
+  const ParsedOptions both = parse({"--no-raw-motion", "--verbose", "--smooth"});
+  EXPECT_EQ(both.error, "");
+  EXPECT_TRUE(both.options.verbose);
+  EXPECT_FALSE(both.options.raw_motion);
+  for (const char* near_miss : {"--verbose=1", "-v", "--verbosely"}) {
+    SCOPED_TRACE(near_miss);
+    EXPECT_FALSE(parse({near_miss}).error.empty());
+  }
+  std::ostringstream usage;
+  print_usage(usage);
+  EXPECT_NE(usage.str().find("--verbose"), std::string::npos);
+}
+
 TEST(Options, FullscreenAloneOrWithOthers) {
   EXPECT_FALSE(parse({}).options.fullscreen);
   struct Case {

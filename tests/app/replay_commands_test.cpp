@@ -3,12 +3,15 @@
 #include "app/replay_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -81,6 +84,63 @@ class VerifyTest : public testing::Test {
   std::ostringstream out, err;
   fs::path previous_, dir_;
 };
+
+// --verify in a process of its own: its status and all it printed.
+struct Verified {
+  int status = -1;
+  std::string said;
+};
+
+Verified verify_in_a_process(const std::string& file) {
+  int pipe_ends[2];
+  if (::pipe(pipe_ends) != 0) return {};
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipe_ends[0]);
+    ::dup2(pipe_ends[1], STDOUT_FILENO);
+    ::dup2(pipe_ends[1], STDERR_FILENO);
+    const int status = verify_replay(file, std::cout, std::cerr);
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    ::_exit(status);
+  }
+  ::close(pipe_ends[1]);
+  Verified verified;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) verified.said.append(buffer, n);
+  ::close(pipe_ends[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  verified.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return verified;
+}
+
+// A hand-made replay with a quit key before the end: playing it again must
+// not quit part-way, which would end --verify with status 0 and nothing
+// said, as if it matched. The key is no input of a course that goes on: a
+// result as if it were not there is verified, one ending where it stands
+// differs.
+TEST_F(VerifyTest, AQuitKeyBeforeTheEndDoesNotEndTheCheck) {
+  for (const unsigned char quit : {static_cast<unsigned char>(27), static_cast<unsigned char>('q'),
+                                   static_cast<unsigned char>('Q')}) {
+    SCOPED_TRACE(quit);
+    replay::Replay r = honest_replay();
+    replay::Input pressed = input(30, replay::InputKind::key);
+    pressed.key = quit;
+    r.inputs.insert(r.inputs.begin() + 20, pressed);
+    write("quit.qsr", replay::encode(r));
+    const Verified as_if_not_there = verify_in_a_process("quit.qsr");
+    EXPECT_EQ(as_if_not_there.status, 0) << as_if_not_there.said;
+    EXPECT_NE(as_if_not_there.said.find("verified"), std::string::npos) << as_if_not_there.said;
+    r.result.ticks = 30;
+    write("quit.qsr", replay::encode(r));
+    const Verified ended_there = verify_in_a_process("quit.qsr");
+    EXPECT_EQ(ended_there.status, 1) << ended_there.said;
+    EXPECT_NE(ended_there.said.find("DIFFERS"), std::string::npos) << ended_there.said;
+  }
+}
 
 TEST_F(VerifyTest, AnHonestReplayIsVerifiedInOneLine) {
   write("run.qsr", replay::encode(honest_replay()));

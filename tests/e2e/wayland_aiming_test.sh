@@ -114,6 +114,9 @@ start_play() {
   make_sandbox_in_place
   quiet_course 0
   export DISPLAY=$XWL
+  # --verbose: the game says how it reads the mouse, also when it is the
+  # usual raw motion.
+  GAME_ARGS=--verbose
   start_game
   send_line 1
   wait_window

@@ -1,5 +1,6 @@
 // The ranking loader on any bytes: every record it keeps has a title that can
-// stand in the file, and writing the records out reads back the same records.
+// stand in the file, and writing the records out, with the part that did not
+// read after them, reads back the same records and the same part.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -27,7 +28,8 @@ bool same(const std::vector<clData>& a, const std::vector<clData>& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-  const std::vector<clData> records = read_records(in);
+  std::string unread;
+  const std::vector<clData> records = read_records(in, unread);
   for (const clData& r : records) {
     fuzz::require(!r.title.empty() && r.title.size() <= kMaxTitleBytes, "title length out of bounds");
     for (const char c : r.title) {
@@ -38,6 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string file = format_records(records);
   std::istringstream back(file);
   fuzz::require(same(read_records(back), records), "written records do not read back the same");
+
+  // A save writes the part that did not read after the records: the file
+  // then reads back the same records and the same part, byte for byte.
+  std::istringstream saved(file + unread);
+  std::string unread_again;
+  fuzz::require(same(read_records(saved, unread_again), records), "a saved file loses records");
+  fuzz::require(unread_again == unread, "a saved file changes the part that did not read");
 
   // Any title the game may hold, cut from the input at zero bytes, is
   // written so that every record reads back, its title as written.

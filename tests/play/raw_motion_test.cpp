@@ -146,8 +146,14 @@ TEST_F(RawMotion, MotionEventsTurnTheViewByTheMovementsNotByPositions) {
   EXPECT_TRUE(pointer.warps.empty());
 }
 
+// A stage whose one figure comes only after a very long delay: the course
+// runs for as many ticks as a test needs.
+std::string waiting_stage(int bullets) {
+  return "1 " + std::to_string(bullets) + "\n" + spawner(0, 6, -100, 0, 90, 0, 0, 1, 100000, 1.0, 0);
+}
+
 TEST_F(RawMotion, TicksAndClicksTakeTheMovementsMadeBeforeThem) {
-  start(empty_stage(1), 1);
+  start(waiting_stage(1), 1);
   pointer.motion = {{10, 5}};
   ticks(1);
   EXPECT_DOUBLE_EQ(play.yaw, 2);
@@ -166,6 +172,96 @@ TEST_F(RawMotion, AShotFliesWhereTheMovementsBeforeItTurnedTheView) {
   // 45 degrees to the right.
   EXPECT_DOUBLE_EQ(vel.x, bullet_speed * std::sin(rad(45)));
   EXPECT_DOUBLE_EQ(vel.z, -bullet_speed * std::cos(rad(45)));
+}
+
+// Movements stamped on both sides of a press, the game late to hear of it:
+// the shot takes those made up to its press (at its very millisecond too),
+// and the later ones turn the view after the bullet has left.
+struct PressCase {
+  const char* name;
+  std::vector<platform::PointerMotion> motion;
+  std::uint32_t press;
+  double shot_yaw;   // where the bullet flies
+  double after_yaw;  // the view once the next tick has taken the rest
+};
+
+class RawMotionPress : public RawMotion, public testing::WithParamInterface<PressCase> {};
+
+TEST_P(RawMotionPress, AShotTakesTheMovementsMadeUpToItsPress) {
+  start(waiting_stage(3), 1);
+  const PressCase& c = GetParam();
+  pointer.motion = c.motion;
+  pointer.button_events = {{GLUT_LEFT_BUTTON, true, c.press}};
+  play.mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 300, 300, &sys);
+  ASSERT_EQ(play.field.tamaset.size(), 1u);
+  const VECTORD vel = play.field.tamaset.front()->vel;
+  EXPECT_DOUBLE_EQ(vel.x, bullet_speed * std::sin(rad(c.shot_yaw)));
+  EXPECT_DOUBLE_EQ(play.yaw, c.shot_yaw);
+  ticks(1);
+  EXPECT_DOUBLE_EQ(play.yaw, c.after_yaw);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stamps, RawMotionPress,
+    testing::Values(PressCase{"BeforeAndAfter", {{10, 0, 1000}, {20, 0, 1010}, {40, 0, 1011}}, 1010, 6, 14},
+                    PressCase{"AllAfter", {{10, 0, 2001}, {20, 0, 2002}}, 2000, 0, 6},
+                    PressCase{"AllBefore", {{10, 0, 1}, {20, 0, 2}}, 3, 6, 6},
+                    // The server's clock wraps after 49 days.
+                    PressCase{"AcrossTheWrap", {{10, 0, 0xfffffff0u}, {20, 0, 2}, {40, 0, 9}}, 5, 6, 14}),
+    [](const testing::TestParamInfo<PressCase>& param) { return std::string(param.param.name); });
+
+// Two presses the game hears of late, with their releases: each shot takes
+// the movements up to its own press, never one made after it.
+TEST_F(RawMotion, EachOfTwoLatePressesTakesItsOwnMovements) {
+  start(waiting_stage(3), 1);
+  pointer.motion = {{10, 0, 100}, {20, 0, 200}, {40, 0, 300}};
+  pointer.button_events = {{GLUT_LEFT_BUTTON, true, 150},
+                           {GLUT_LEFT_BUTTON, false, 160},
+                           {GLUT_LEFT_BUTTON, true, 250},
+                           {GLUT_LEFT_BUTTON, false, 260}};
+  play.mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 300, 300, &sys);
+  EXPECT_DOUBLE_EQ(play.yaw, 2);
+  play.mouse(GLUT_LEFT_BUTTON, GLUT_UP, 300, 300, &sys);
+  EXPECT_DOUBLE_EQ(play.yaw, 2);
+  play.mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 300, 300, &sys);
+  EXPECT_DOUBLE_EQ(play.yaw, 6);
+  play.mouse(GLUT_LEFT_BUTTON, GLUT_UP, 300, 300, &sys);
+  ASSERT_EQ(play.field.tamaset.size(), 2u);
+  // Newest first.
+  EXPECT_DOUBLE_EQ(play.field.tamaset.front()->vel.x, bullet_speed * std::sin(rad(6)));
+  EXPECT_DOUBLE_EQ(play.field.tamaset.back()->vel.x, bullet_speed * std::sin(rad(2)));
+  ticks(1);
+  EXPECT_DOUBLE_EQ(play.yaw, 14);
+}
+
+// On the results the pointer is free: raw movements, made inside the window
+// or outside it, turn nothing, are not recorded, and are never taken for a
+// sign that raw motion has stopped.
+TEST_F(RawMotion, OutsideARunningCourseRawMotionTurnsNothing) {
+  struct Heard final : Play_Listener {
+    void course_started(const Play_State&, const Gamesystem&) override {}
+    void input(const Play_State&, const replay::Input& in) override { aims += in.kind == replay::InputKind::aim; }
+    void course_finished(const Play_State&) override {}
+    int aims = 0;
+  } heard;
+  play.listener = &heard;
+  start(empty_stage(1), 1);
+  ticks(1);
+  ASSERT_TRUE(play.finished);
+  const double yaw = play.yaw;
+  const double pitch = play.pitch;
+  for (int i = 0; i < 6; ++i) {
+    pointer.motion = {{25, -10, static_cast<std::uint32_t>(i)}};
+    if (i % 3 == 0) ticks(1);
+    if (i % 3 == 1) play.mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 300, 300, &sys);
+    play.mouse_move(300 + 50 * i, 10, &sys);
+  }
+  EXPECT_EQ(play.yaw, yaw);
+  EXPECT_EQ(play.pitch, pitch);
+  EXPECT_EQ(heard.aims, 0);
+  EXPECT_EQ(pointer.raw_given_up, 0);
+  EXPECT_TRUE(pointer.warps.empty());
+  play.listener = nullptr;
 }
 
 TEST_F(RawMotion, MovementsMadeBeforePlayCountForNothing) {
@@ -194,7 +290,7 @@ struct Silence {
 class RawMotionSilence : public RawMotion, public testing::WithParamInterface<Silence> {};
 
 TEST_P(RawMotionSilence, GivesUpRawMotionOnlyWhenThePointerKeepsMovingWithout) {
-  start(empty_stage(1), 1);
+  start(waiting_stage(1), 1);
   for (const Silence::Event& e : GetParam().events) {
     pointer.motion = e.raw;
     if (e.tick_first) ticks(1);
@@ -225,6 +321,13 @@ INSTANTIATE_TEST_SUITE_P(
         Silence{"ThreeMovesWithoutRawMotion",
                 {{300, 300, {}, false}, {310, 300, {}, false}, {320, 300, {}, false}, {330, 300, {}, false}},
                 true},
+        // Three moves without raw motion, but never in a row: a matched move
+        // between them starts the count again.
+        Silence{"UnmatchedMovesSpreadOverACourse",
+                {{300, 300, {}, false}, {310, 300, {}, false}, {320, 300, {{10, 0}}, true},
+                 {330, 300, {}, false}, {340, 300, {{10, 0}}, false}, {350, 300, {}, true},
+                 {360, 300, {}, false}},
+                false},
         Silence{"AfterAMouseATablet",
                 {{300, 300, {}, false}, {310, 300, {{10, 0}}, false}, {320, 300, {}, false},
                  {330, 300, {}, false}, {340, 300, {}, false}},

@@ -9,6 +9,7 @@
 #include "play/headless_run.h"
 #include "play/replay_recorder.h"
 #include "play/run_trace.h"
+#include "replay/replay_file.h"
 #include "tests/play/play_fixture.h"
 #include "world/random.h"
 
@@ -122,6 +123,30 @@ TEST_F(ReplayRecordTest, InputsAfterTheEndAreHandedOnWhenTheSceneIsLeft) {
   EXPECT_EQ(handed.size(), 2u);
 }
 
+// Leaving a course with Esc or Q: the scene tells of the key and the game
+// ends. Nothing is handed on for a course that did not end, so nothing is
+// written and nothing is said.
+TEST_F(ReplayRecordTest, AQuitKeyDuringPlayHandsNothingOn) {
+  for (const unsigned char quit : {static_cast<unsigned char>(27), static_cast<unsigned char>('q'),
+                                   static_cast<unsigned char>('Q')}) {
+    SCOPED_TRACE(quit);
+    std::vector<std::string> refusals;
+    Replay_Recorder quiet([this](const replay::Replay& r, std::int64_t run) { handed.push_back({r, run}); },
+                          [&refusals](const std::string& why) { refusals.push_back(why); });
+    play.listener = &quiet;
+    start(two_stages(), 2);
+    ticks(20);
+    replay::Input pressed;
+    pressed.tick = play.ticks_played;
+    pressed.kind = replay::InputKind::key;
+    pressed.key = quit;
+    quiet.input(play, pressed);  // what the scene tells before it ends the game
+    quiet.leave();
+    EXPECT_TRUE(handed.empty());
+    EXPECT_TRUE(refusals.empty());
+  }
+}
+
 TEST_F(ReplayRecordTest, ACourseLeftBeforeItsEndIsNotKept) {
   play.listener = &recorder;
   start(two_stages(), 2);
@@ -130,6 +155,47 @@ TEST_F(ReplayRecordTest, ACourseLeftBeforeItsEndIsNotKept) {
   recorder.leave();
   EXPECT_TRUE(handed.empty());
   EXPECT_EQ(recorder.current().inputs.size(), 1u);
+}
+
+// A course with more inputs than a replay may hold is not kept, and says so
+// once; the game goes on, and the next course is recorded again.
+TEST_F(ReplayRecordTest, ACourseWithMoreInputsThanAReplayHoldsIsRefusedOnce) {
+  std::vector<std::string> refusals;
+  Replay_Recorder bounded([this](const replay::Replay& r, std::int64_t run) { handed.push_back({r, run}); },
+                          [&refusals](const std::string& why) { refusals.push_back(why); });
+  play.listener = &bounded;
+  start(escaping_stage(3, 5), 1);
+  for (std::size_t i = 0; i <= replay::kMaxInputs; ++i) play.turn_view(0.5, 0);
+  EXPECT_TRUE(bounded.current().inputs.empty()) << "the inputs are let go at once";
+  while (!play.finished) ticks(1);
+  EXPECT_TRUE(handed.empty());
+  ASSERT_EQ(refusals.size(), 1u);
+  EXPECT_NE(refusals[0].find(std::to_string(replay::kMaxInputs)), std::string::npos) << refusals[0];
+  EXPECT_EQ(refusals[0].find('\n'), std::string::npos);
+  play.keyboard('y', 0, 0, &sys);
+  EXPECT_TRUE(handed.empty());
+  EXPECT_EQ(refusals.size(), 1u);
+
+  play.turn_view(1, 1);
+  while (!play.finished) ticks(1);
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_EQ(handed[0].replay.inputs.size(), 1u);
+  EXPECT_EQ(refusals.size(), 1u);
+}
+
+// Inputs on the results past the bound are not recorded; the course's
+// replay is kept as it was, and can be written.
+TEST_F(ReplayRecordTest, InputsOnTheResultsStopAtTheBound) {
+  play.listener = &recorder;
+  start(escaping_stage(3, 5), 1);
+  for (std::size_t i = 1; i < replay::kMaxInputs; ++i) play.turn_view(0.5, 0);
+  while (!play.finished) ticks(1);
+  ASSERT_EQ(handed.size(), 1u);
+  for (int i = 0; i < 10; ++i) play.turn_view(-0.5, 0);
+  play.keyboard('n', 0, 0, &sys);
+  ASSERT_EQ(handed.size(), 2u);
+  EXPECT_EQ(handed[1].replay.inputs.size(), replay::kMaxInputs);
+  EXPECT_EQ(replay::problem(handed[1].replay), "");
 }
 
 TEST_F(ReplayRecordTest, APlaybackMissingOneInputGoesDifferently) {

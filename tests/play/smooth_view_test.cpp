@@ -199,6 +199,59 @@ TEST_F(MotionTest, OnceTheCourseIsOverNothingMoves) {
   EXPECT_TRUE(same(at(figure, 0.0), figure.pos));
 }
 
+// Tick_Motion on a field of its own: figures placed and moved by hand, as
+// a tick would move them.
+class StepTest : public testing::Test {
+ protected:
+  buttai& figure_at(const VECTORD& pos) {
+    auto figure = std::make_unique<hito>();
+    figure->pos = pos;
+    buttai& placed = *figure;
+    field.buttai_insert(std::move(figure));
+    return placed;
+  }
+  void TearDown() override { field.buttai_del(); }
+  Sniper_Field field;
+  Tick_Motion motion;
+};
+
+// Both halves of the step, counted from their nearer ends, go the same way on
+// every axis: past half a tick as much as before it.
+TEST_F(StepTest, AStepIsDrawnAlongItsWholeLengthOnEveryAxis) {
+  buttai& right = figure_at({0, 0, 0});
+  buttai& left = figure_at({8, -4, 2});
+  motion.before_tick(field, 0);
+  right.pos = {4, 8, -12};
+  left.pos = {-8, 4, -2};
+  motion.after_tick(field, 0);
+  const struct {
+    double fraction;
+    VECTORD right, left;
+  } cases[] = {
+      {0.25, {1, 2, -3}, {4, -2, 1}},
+      {0.5, {2, 4, -6}, {0, 0, 0}},
+      {0.75, {3, 6, -9}, {-4, 2, -1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fraction);
+    EXPECT_TRUE(same(motion.drawn_position(right, c.fraction), c.right));
+    EXPECT_TRUE(same(motion.drawn_position(left, c.fraction), c.left));
+  }
+}
+
+// A stage change deletes every object and launches the next stage's figures
+// on the same tick, which may take the very memory of old ones: a figure at
+// an address that stood before the tick is still no step across the change.
+TEST_F(StepTest, AFigureAtAnOldFiguresAddressAfterAStageChangeHasNoStep) {
+  buttai& figure = figure_at({0, 0, 0});
+  motion.before_tick(field, 2);
+  figure.pos = {4, 8, -12};  // the next stage's figure, where the old one was
+  motion.after_tick(field, 3);
+  EXPECT_EQ(motion.steps(), 0u);
+  EXPECT_FALSE(motion.moving());
+  for (const double fraction : {0.0, 0.25, 0.75}) EXPECT_TRUE(same(motion.drawn_position(figure, fraction), figure.pos));
+}
+
 TEST_F(MotionTest, TheTextsStayAsTheTickLeftThem) {
   start(two_stage_flight(), 2);
   tick();

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,51 @@ TEST(ReplayFile, RoundTripKeepsEveryInputBitForBit) {
       EXPECT_EQ(std::signbit(back.replay.inputs[i].dx), std::signbit(inputs[i].dx)) << i;
     }
   }
+}
+
+// The number coding at the edges of its byte counts: seven bits a byte.
+TEST(ReplayFile, NumbersAtTheEdgesOfTheirByteCounts) {
+  const struct {
+    std::uint64_t value;
+    std::string bytes;
+  } cases[] = {
+      {0, std::string(1, '\0')},
+      {127, "\x7f"},
+      {128, std::string("\x80\x01")},
+      {129, "\x81\x01"},
+      {16383, "\xff\x7f"},
+      {16384, std::string("\x80\x80\x01")},
+      {std::uint64_t{1} << 63, std::string(9, '\x80') + "\x01"},
+      {~std::uint64_t{0}, std::string(9, '\xff') + "\x01"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(replay::number_bytes(c.value), c.bytes);
+    std::size_t used = 0;
+    const std::string followed = c.bytes + "\x05";
+    EXPECT_EQ(replay::read_number(followed, used), c.value);
+    EXPECT_EQ(used, c.bytes.size());
+    // One byte short is cut short.
+    EXPECT_EQ(replay::read_number(c.bytes.substr(0, c.bytes.size() - 1), used), std::nullopt);
+  }
+  std::size_t used = 0;
+  EXPECT_EQ(replay::read_number(std::string(9, '\xff') + "\x02", used), std::nullopt) << "beyond 64 bits";
+}
+
+// Counts and values that take a second byte: 128 inputs, an aim of 64 whole
+// pixels (128 zigzagged), a tick 16 later (128 with its kind).
+TEST(ReplayFile, ACountOf128AndAnAimOf64RoundTrip) {
+  replay::Replay r = sample();
+  r.inputs.clear();
+  for (int i = 0; i < 126; ++i) r.inputs.push_back(replay_test::click(i / 2));
+  r.inputs.push_back(aim(80, 64, -64));    // whole pixels
+  r.inputs.push_back(aim(96, 64, -64.5));  // halves: 128 and -129
+  ASSERT_EQ(r.inputs.size(), 128u);
+  r.start_tick = 128;
+  r.random_state = 16384;
+  const replay::Decoded back = replay::decode(replay::encode(r));
+  ASSERT_TRUE(back.ok()) << back.error;
+  EXPECT_TRUE(back.replay == r);
 }
 
 TEST(ReplayFile, RoundTripKeepsTheStartAndResult) {
@@ -81,6 +127,29 @@ TEST(ReplayFile, BadFilesGiveOneLineErrors) {
   std::string backwards;  // ticks beyond the longest run
   replay_test::put_number(backwards, 1);
   replay_test::put_number(backwards, (static_cast<std::uint64_t>(replay::kMaxTicks) + 1) << 3 | 3);
+  std::string too_many;  // one click more than a replay may hold
+  replay_test::put_number(too_many, replay::kMaxInputs + 1);
+  too_many.append(replay::kMaxInputs + 1, '\x03');
+  // Aims at the limit, whole (zigzagged: -2^30 and 2^30) and in halves.
+  std::string aim_at_minus_limit;
+  replay_test::put_number(aim_at_minus_limit, 1);
+  replay_test::put_number(aim_at_minus_limit, 1);  // tick 0, a whole aim
+  replay_test::put_number(aim_at_minus_limit, (1ull << 31) - 1);
+  replay_test::put_number(aim_at_minus_limit, 0);
+  std::string aim_at_limit;
+  replay_test::put_number(aim_at_limit, 1);
+  replay_test::put_number(aim_at_limit, 1);
+  replay_test::put_number(aim_at_limit, 0);
+  replay_test::put_number(aim_at_limit, 1ull << 31);
+  std::string halves_at_minus_limit;
+  replay_test::put_number(halves_at_minus_limit, 1);
+  replay_test::put_number(halves_at_minus_limit, 5);  // tick 0, a scaled aim
+  replay_test::put_number(halves_at_minus_limit, 1);
+  replay_test::put_number(halves_at_minus_limit, (1ull << 32) - 1);  // -2^31 halves
+  replay_test::put_number(halves_at_minus_limit, 0);
+  // Every field once, then the course name again.
+  std::string name_twice = body_with_inputs(std::string(1, '\0'));
+  replay_test::put_field(name_twice, 1, "basic.txt");
   std::string bad_key;
   replay_test::put_number(bad_key, 1);
   bad_key += "\x04x";
@@ -107,8 +176,13 @@ TEST(ReplayFile, BadFilesGiveOneLineErrors) {
       {"empty", "", "not a replay file"},
       {"a version to come", file_around(body_with_inputs(std::string(1, '\0')), 3), "version 3"},
       {"huge input count", file_around(body_with_inputs(huge_count)), "input count"},
+      {"more inputs than a replay holds", file_around(body_with_inputs(too_many)), "may hold"},
       {"tick beyond the longest run", file_around(body_with_inputs(backwards)), "beyond"},
       {"a key not acted on", file_around(body_with_inputs(bad_key)), "key"},
+      {"a whole aim of -2^30", file_around(body_with_inputs(aim_at_minus_limit)), "out of range"},
+      {"a whole aim of 2^30", file_around(body_with_inputs(aim_at_limit)), "out of range"},
+      {"an aim of -2^30 in halves", file_around(body_with_inputs(halves_at_minus_limit)), "out of range"},
+      {"a field given twice", file_around(name_twice), "twice"},
       {"a NaN aim", file_around(body_with_inputs(nan_aim)), "finite"},
       {"an empty course", file_around(empty_course), "course is empty"},
       {"a missing field", file_around(std::string("\x01\x01x")), "missing"},
@@ -143,6 +217,46 @@ TEST(ReplayFile, WritesOnlyReplaysThatCanBeRead) {
     replay::Replay r = sample();
     c.spoil(r);
     EXPECT_NE(replay::problem(r), "") << c.what;
+  }
+}
+
+// A replay at every bound at once: the longest name, course and title, and
+// `count` aims of random doubles (stored as their bits, which do not pack)
+// spread over the longest run.
+replay::Replay largest(std::size_t count) {
+  std::mt19937_64 random(2024);
+  replay::Replay r = sample();
+  r.course_name = std::string(replay::kMaxNameBytes, 'c');
+  r.course_text.resize(replay::kMaxCourseBytes);
+  for (char& c : r.course_text) c = static_cast<char>(random());
+  r.result.title = std::string(replay::kMaxTitleBytes, 't');
+  r.result.ticks = replay::kMaxTicks;
+  r.inputs.clear();
+  r.inputs.reserve(count);
+  std::uniform_real_distribution<double> pixels(-1000, 1000);
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto tick = static_cast<std::int32_t>(i * static_cast<std::size_t>(replay::kMaxTicks) / count);
+    r.inputs.push_back(aim(tick, pixels(random), pixels(random)));
+  }
+  return r;
+}
+
+// No replay the game may write is refused by its own reader: the largest one
+// it writes reads back, and one input more it refuses to write.
+TEST(ReplayFile, TheLargestReplayTheGameWritesReadsBack) {
+  for (const std::size_t count : {replay::kMaxInputs, replay::kMaxInputs + 1, std::size_t{1} << 20}) {
+    SCOPED_TRACE(count);
+    const replay::Replay r = largest(count);
+    if (!replay::problem(r).empty()) {
+      EXPECT_GT(count, replay::kMaxInputs);
+      continue;
+    }
+    EXPECT_LE(count, replay::kMaxInputs);
+    const std::string file = replay::encode(r);
+    EXPECT_LE(file.size(), replay::kMaxFileBytes);
+    const replay::Decoded back = replay::decode(file);
+    ASSERT_TRUE(back.ok()) << back.error;
+    EXPECT_TRUE(back.replay == r);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -95,6 +96,63 @@ TEST(ReplayStore, NothingGrowsWithoutBound) {
   EXPECT_EQ(replay::to_remove(names, {{0, 3}, {0, 58}}, 20).size(), 37u);  // 58 is among the newest
 }
 
+// Names of the same date and time are told apart, and ordered, by their
+// sequence number, which may outgrow two digits.
+TEST(ReplayStore, SequenceNumbersParseBack) {
+  const struct {
+    std::int64_t number;
+    const char* part;
+  } cases[] = {{0, "-00_"}, {7, "-07_"}, {99, "-99_"}, {100, "-100_"}, {123456789012345678, "-123456789012345678_"}};
+  for (const auto& c : cases) {
+    const std::string name = named(1, 2, 30, 0).replace(15, 4, c.part);
+    ASSERT_EQ(named(1, 2, 30, 0).substr(15, 4), "-00_");
+    replay::Replay r = replay_test::sample();
+    r.result.stage = 2;
+    EXPECT_EQ(replay::file_name(r, 30, at(11, 17, 0, 1), c.number), name);
+    replay::Named parsed;
+    ASSERT_TRUE(replay::parse_name(name, parsed)) << name;
+    EXPECT_EQ(parsed.sequence, c.number);
+    EXPECT_EQ(parsed.stage, 2);
+    EXPECT_EQ(parsed.hit_rate, 30);
+  }
+  for (const char* other : {"20261211-170001-0_basic_s6_85pct_clear.qsr",
+                            "20261211-170001-1234567890123456789_basic_s6_85pct_clear.qsr",
+                            "20261211-170001-1x_basic_s6_85pct_clear.qsr", "20261211-170001-_basic_s6_85pct_clear.qsr"}) {
+    replay::Named parsed;
+    EXPECT_FALSE(replay::parse_name(other, parsed)) << other;
+  }
+}
+
+// The clock is put back (summer time ends): twenty replays carry later
+// dates than the one written now. The newest by sequence stays, and the
+// oldest by sequence goes, whatever their dates.
+TEST(ReplayStore, TheOrderIsTheSequenceNotTheDate) {
+  std::vector<std::string> names;
+  replay::Replay r = replay_test::sample();
+  for (int n = 0; n < 20; ++n) names.push_back(replay::file_name(r, 10, at(11, 17, 30, n), n));
+  const std::string written = replay::file_name(r, 10, at(11, 16, 45, 0), 20);
+  names.push_back(written);
+  EXPECT_EQ(replay::to_remove(names, {}, 20), std::vector<std::string>{names[0]});
+  // The ranking keeps the oldest of equal results by sequence too.
+  std::vector<std::string> removed = replay::to_remove(names, {{0, 10}}, 19);
+  std::sort(removed.begin(), removed.end());
+  EXPECT_EQ(removed, std::vector<std::string>{names[1]});
+}
+
+TEST(ReplayStore, TheReplayJustWrittenIsNeverRemoved) {
+  // Names from before sequences all carry 00: their dates order them, and
+  // the one just written may be the oldest of them.
+  std::vector<std::string> names;
+  for (int s = 0; s < 25; ++s) names.push_back(named(s + 10, 0, s));
+  const std::string written = named(0, 0, 99);
+  names.push_back(written);
+  for (const std::size_t others : {std::size_t{0}, std::size_t{1}, std::size_t{20}}) {
+    const std::vector<std::string> removed = replay::to_remove(names, {}, others, written);
+    EXPECT_EQ(std::count(removed.begin(), removed.end(), written), 0) << others;
+    EXPECT_EQ(removed.size(), names.size() - others - 1) << others;
+  }
+}
+
 class ReplayFolder : public testing::Test {
  protected:
   void SetUp() override {
@@ -145,6 +203,55 @@ TEST_F(ReplayFolder, AFolderThatCannotBeWrittenGivesAnError) {
   fs::create_directories(folder);
   fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_NE(replay::save(folder, replay_test::sample(), 50, at(11, 17, 0, 0)).error, "");
+}
+
+// Saved and pruned as the game does it, with the clock put back an hour
+// after twenty replays: the replay just written stays, the oldest goes.
+TEST_F(ReplayFolder, AClockPutBackRemovesTheOldestNotTheNewest) {
+  const std::string folder = (dir_ / "replays").string();
+  const replay::Replay r = replay_test::sample();
+  std::vector<std::string> written;
+  for (int n = 0; n < 20; ++n) {
+    const replay::Saved saved = replay::save(folder, r, 50, at(11, 17, 30, n));
+    ASSERT_EQ(saved.error, "");
+    replay::prune(folder, {}, 20, fs::path(saved.path).filename().string());
+    written.push_back(saved.path);
+  }
+  const replay::Saved after = replay::save(folder, r, 50, at(11, 16, 30, 5));
+  ASSERT_EQ(after.error, "");
+  replay::prune(folder, {}, 20, fs::path(after.path).filename().string());
+  EXPECT_TRUE(fs::exists(after.path));
+  EXPECT_FALSE(fs::exists(written[0]));
+  for (std::size_t n = 1; n < written.size(); ++n) EXPECT_TRUE(fs::exists(written[n])) << n;
+  // The next one follows it, though its date is earlier than most.
+  const replay::Saved next = replay::save(folder, r, 50, at(11, 16, 30, 6));
+  replay::Named a, b;
+  ASSERT_TRUE(replay::parse_name(fs::path(after.path).filename().string(), a));
+  ASSERT_TRUE(replay::parse_name(fs::path(next.path).filename().string(), b));
+  EXPECT_EQ(b.sequence, a.sequence + 1);
+}
+
+// A replay's save killed part-way leaves a temporary file that pruning never
+// sees: the start removes those whose writer has ended, of replays only.
+TEST_F(ReplayFolder, StaleTemporariesOfReplaysAreRemoved) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  const std::string gone = std::to_string(child);
+  const std::string folder = dir_.string();
+  const std::string stale = named(3, 0, 7) + "." + gone + "-0.new";
+  const std::vector<std::string> kept = {
+      named(4, 0, 7) + "." + std::to_string(::getpid()) + "-1.new",  // a save under way
+      "notes.txt." + gone + "-0.new",                                // no replay's
+      named(5, 0, 7),
+  };
+  for (const std::string& name : kept) std::ofstream(folder + "/" + name) << "x";
+  std::ofstream(folder + "/" + stale) << "x";
+  replay::remove_stale_temporaries(folder);
+  EXPECT_FALSE(fs::exists(folder + "/" + stale));
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder + "/" + name)) << name;
+  replay::remove_stale_temporaries((dir_ / "missing").string());
 }
 
 TEST_F(ReplayFolder, PruneRemovesOnlyReplays) {

@@ -71,6 +71,40 @@ TEST(ReadRecords, FollowsFormattedExtraction) {
   }
 }
 
+// What does not read is kept from the first byte of the record that did
+// not, whitespace before it left out, to the end.
+TEST(ReadRecords, KeepsTheRestFromTheFirstRecordThatDoesNotRead) {
+  const std::string over_bound(kMaxTitleBytes + 1, 'u');
+  const struct {
+    const char* name;
+    std::string text;
+    std::size_t records;
+    std::string unread;
+  } cases[] = {
+      {"every record reads", "300\t\t3\t60\tA\n200 2 50 B \r\n\n", 2, ""},
+      {"nothing", "", 0, ""},
+      {"a title over the bound", "1 1 1 A\n\n 2 2 2 " + over_bound + "\n3 3 3 C\n", 1,
+       "2 2 2 " + over_bound + "\n3 3 3 C\n"},
+      {"a word for a number", "\txyz 1 1 A\n", 0, "xyz 1 1 A\n"},
+      {"a record cut short", "1 1 1 A\n2 2 2", 1, "2 2 2"},
+      {"the rest of a title cut at a space", "1 1 1 A B\n2 2 2 C\n", 1, "B\n2 2 2 C\n"},
+      {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10), 0, std::string("\x89PNG\r\n\x1a\n\0\0", 10)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::istringstream in(c.text);
+    std::string unread = "stale";
+    const std::vector<clData> records = read_records(in, unread);
+    EXPECT_EQ(records.size(), c.records);
+    EXPECT_EQ(unread, c.unread);
+    // Written back after the records, it reads back the same.
+    std::istringstream back(format_records(records) + unread);
+    std::string unread_again;
+    EXPECT_EQ(read_records(back, unread_again), records);
+    EXPECT_EQ(unread_again, unread);
+  }
+}
+
 TEST(ReadRecords, LoadsEveryRecordHoweverMany) {
   std::string text;
   const int count = 150000;
@@ -102,6 +136,13 @@ TEST(ReadRecords, GarbageGivesOnlyRecordsThatWriteBackUnchanged) {
       ASSERT_EQ(file_title(r.title), r.title) << "a title read back holds whitespace";
     }
     ASSERT_EQ(parse(format_records(records)), records) << "round " << round;
+    std::istringstream in(text);
+    std::string unread;
+    ASSERT_EQ(read_records(in, unread), records);
+    std::istringstream back(format_records(records) + unread);
+    std::string unread_again;
+    ASSERT_EQ(read_records(back, unread_again), records) << "round " << round;
+    ASSERT_EQ(unread_again, unread) << "round " << round;
   }
   EXPECT_GT(records_seen, 0u);
 }

@@ -53,6 +53,34 @@ TEST_F(ScoreFile, LoadsLinesFromTheFile) {
   EXPECT_EQ(titles(score.records), (std::vector<std::string>{"A", "B", "C"}));
 }
 
+// A line the reader refuses (a title over the bound, a word for a number)
+// stops loading there; the next save keeps it and every line after it as
+// they were, after the table it rewrites.
+TEST_F(ScoreFile, ASaveKeepsEverythingFromALineThatDoesNotRead) {
+  const std::string long_title(kMaxTitleBytes + 1, 'L');
+  const struct {
+    const char* name;
+    std::string bad_line;
+  } cases[] = {
+      {"a title over the bound", "250\t\t2\t50\t" + long_title + "\n"},
+      {"a word for a number", "two\t\t2\t50\tW\n"},
+      {"a number beyond int32", "2147483648\t\t2\t50\tBig\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string rest = c.bad_line + "200\t\t2\t40\tB\r\n\n100\t\t1\t10\tC";
+    write_file(path, "300\t\t3\t60\tA\n\n  " + rest);
+    Score score(path);
+    EXPECT_EQ(titles(score.records), std::vector<std::string>{"A"});
+    score.inputdata({350, 3, 65, "new"});
+    EXPECT_EQ(read_file(path), "350\t\t3\t65\tnew\n300\t\t3\t60\tA\n" + rest);
+    // And again, through any number of saves.
+    Score again(path);
+    again.inputdata({50, 0, 5, "low"});
+    EXPECT_EQ(read_file(path), "350\t\t3\t65\tnew\n300\t\t3\t60\tA\n50\t\t0\t5\tlow\n" + rest);
+  }
+}
+
 TEST_F(ScoreFile, UnreadableFilesGiveNoRecords) {
   write_file(path, "");
   std::filesystem::create_directory(dir.file("folder"));

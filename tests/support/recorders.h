@@ -1,6 +1,7 @@
 #pragma once
 // Recording stand-ins for the seams, so that tests can see the effects played
 // and the pointer moved without a sound device or a window.
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,8 @@ class PointerRecorder final : public platform::PointerBackend {
   void window_origin(int& x, int& y) const override;
   bool reports_motion() const override;
   void take_motion(std::vector<platform::PointerMotion>& out) override;
+  void take_motion_until(std::uint32_t time, std::vector<platform::PointerMotion>& out) override;
+  bool button_time(int button, bool down, std::uint32_t& time) override;
   void confine(bool on) override;
   void give_up_raw_motion() override;
   int hides = 0;
@@ -41,6 +44,14 @@ class PointerRecorder final : public platform::PointerBackend {
   bool raw = false;
   std::vector<platform::PointerMotion> motion;
   int takes = 0;
+  // Button events with the window system's time, as the toolkit will report
+  // them: each report takes the first of its button and state.
+  struct ButtonEvent {
+    int button;
+    bool down;
+    std::uint32_t time;
+  };
+  std::vector<ButtonEvent> button_events;
   std::vector<bool> confines;  // every confine call, in order
   int raw_given_up = 0;
 

@@ -1,4 +1,5 @@
-// Prints the golden trace of a course: golden_trace COURSE [TICKS]
+// Prints the golden trace of a course, played again from the replay of its
+// run: golden_trace COURSE [TICKS]
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -22,6 +23,21 @@ int main(int argc, char** argv) {
     return 2;
   }
   const auto n = static_cast<std::int32_t>(ticks);
-  std::cout << golden::trace(course, golden::script(n), n) << "\n";
+  // The run is recorded, written and read back as a replay, and played again
+  // from it: the checksum printed is that of the run played again, and it
+  // must be the live run's.
+  std::string live;
+  std::string error;
+  const std::string replayed = golden::trace_through_replay(course, n, live, error);
+  if (!error.empty()) {
+    std::cerr << "golden_trace: the run's replay does not read back: " << error << "\n";
+    return 1;
+  }
+  if (replayed != live) {
+    std::cerr << "golden_trace: the run played from its replay gives " << replayed << ", the live run " << live
+              << "\n";
+    return 1;
+  }
+  std::cout << replayed << "\n";
   return 0;
 }
