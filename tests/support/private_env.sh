@@ -36,6 +36,9 @@ chmod 700 "$base/runtime"
 export HOME=$base/home XDG_CONFIG_HOME=$base/config XDG_DATA_HOME=$base/data \
   XDG_CACHE_HOME=$base/cache XDG_RUNTIME_DIR=$base/runtime TMPDIR=$base/tmp
 unset WAYLAND_DISPLAY
+# No session bus: the sound library would otherwise fork dbus-launch, a
+# process that can outlive the test holding its display.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 if [ "$display" = yes ]; then
   command -v Xvfb >/dev/null || { echo "private_env: Xvfb is not installed (scripts/deps.sh test installs it)" >&2; exit 1; }
