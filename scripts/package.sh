@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build in build/ (everything, as
-# scripts/build.sh makes it) and prints the path of the .deb.
+# Builds what the Debian package holds in build/ (or the folder given), makes
+# the package and prints the path of the .deb.
 # Usage: scripts/package.sh [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
-cmake --build "$build" -j"$(nproc)" >/dev/null
+cmake --build "$build" -j"$(nproc)" --target package_contents >/dev/null
 out="$build/package"
 mkdir -p "$out"
 # The maintainer scripts' owner and the files' come out as root either way;
