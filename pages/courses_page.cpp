@@ -49,16 +49,15 @@ void Courses_Page::display(Gamesystem* sys) {
   const int left = s / 30;
   char line[200];
   std::snprintf(line, sizeof line, "  %s/  %zu", custom_courses_folder, courses_.size());
-  frame.text(left, s / 60, t.courses_title + line);
-  frame.text(left, s - s / 18, t.courses_keys, faint);
-  frame.text(s - s / 4, s - s / 18, t.back, faint);
+  frame.title_and_back(left, t.courses_title + line, t.back);
+  frame.text(left, frame.foot_row(), t.courses_keys, faint);
   if (courses_.empty()) {
-    frame.text(left, s / 6, t.courses_none);
+    frame.text(left, frame.nothing_row(), t.courses_none);
     return;
   }
   const int step = frame.row_step(19);
   const std::size_t first = first_shown(selected_, kRowsShown);
-  int y = s / 60 + step * 2;
+  int y = frame.title_row() + step * 2;
   for (std::size_t i = first; i < courses_.size() && i < first + kRowsShown; ++i) {
     const Custom_Course& c = courses_[i];
     const bool chosen = i == selected_;

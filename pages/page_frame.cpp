@@ -42,6 +42,11 @@ void Page_Frame::text(int x, int y, const std::string& sjis, Colour colour) cons
   sys_->kanji.print(x, y, sjis.c_str());
 }
 
+void Page_Frame::title_and_back(int left, const std::string& title, const std::string& back) const {
+  text(left, title_row(), title);
+  text(side() - side() / 4, foot_row(), back, faint);
+}
+
 void Page_Frame::line(double x0, double y0, double x1, double y1, Colour colour) const {
   glColor3f(colour.r, colour.g, colour.b);
   glBegin(GL_LINES);

@@ -27,6 +27,14 @@ class Page_Frame {
   Page_Frame& operator=(const Page_Frame&) = delete;
 
   int side() const { return square_.side; }
+  // The rows every page shares: the title's at the top, the one below it
+  // where a page with nothing to show says so, and the foot's, where the
+  // page's keys stand on the left and the way back on the right.
+  int title_row() const { return side() / 60; }
+  int nothing_row() const { return side() / 6; }
+  int foot_row() const { return side() - side() / 18; }
+  // The title from `left` and the way back in its place at the foot.
+  void title_and_back(int left, const std::string& title, const std::string& back) const;
   // The pixels of one glyph's side as the font draws it now, at its scale.
   int glyph() const;
   // Rows of text `spacing` pixels apart in a 600-pixel square, scaled with

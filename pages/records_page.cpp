@@ -44,20 +44,19 @@ void Records_Page::display(Gamesystem* sys) {
   const Page_Texts& t = page_texts();
   const int s = frame.side();
   const int left = s / 20;
-  frame.text(left, s / 60, t.records_title);
-  frame.text(s - s / 4, s - s / 18, t.back, faint);
+  frame.title_and_back(left, t.records_title, t.back);
   if (courses_.empty()) {
-    frame.text(left, s / 6, t.records_none);
+    frame.text(left, frame.nothing_row(), t.records_none);
     return;
   }
   const records::Course_Records& course = courses_[shown_];
   char heading[160];
   std::snprintf(heading, sizeof heading, "%s  (%zu/%zu)  %zu", course.course.c_str(), shown_ + 1,
                 courses_.size(), course.attempts.size());
-  frame.text(left + frame.glyph() * 3, s / 60, platform::to_sjis(heading) + t.records_attempts);
-  frame.text(left, s - s / 18, t.records_courses, faint);
+  frame.text(left + frame.glyph() * 3, frame.title_row(), platform::to_sjis(heading) + t.records_attempts);
+  frame.text(left, frame.foot_row(), t.records_courses, faint);
   const int line = frame.row_step(18);
-  int y = s / 60 + line * 2;
+  int y = frame.title_row() + line * 2;
   frame.text(left, y, t.records_best);
   frame.text(left + frame.glyph() * 11 / 2, y, row(*course.best), highlight);
   y += line + line / 2;
@@ -76,7 +75,7 @@ void Records_Page::display(Gamesystem* sys) {
   const double x0 = left + 40;
   const double x1 = s - left;
   const double y1 = s - s / 8.0;
-  const double y0 = s / 60 + line * (4.5 + static_cast<double>(rows));
+  const double y0 = frame.title_row() + line * (4.5 + static_cast<double>(rows));
   const Records_Plot plot = records_plot(course, x1 - x0, y1 - y0);
   frame.box(x0, y0, x1, y1, faint);
   for (std::size_t i = 0; i < plot.points.size(); ++i) {

@@ -78,16 +78,15 @@ void Replays_Page::display(Gamesystem* sys) {
   const int left = s / 30;
   char heading[64];
   std::snprintf(heading, sizeof heading, "  %zu", listed_.size());
-  frame.text(left, s / 60, t.replays_title + heading);
-  frame.text(left, s - s / 18, t.replays_keys, faint);
-  frame.text(s - s / 4, s - s / 18, t.back, faint);
+  frame.title_and_back(left, t.replays_title + heading, t.back);
+  frame.text(left, frame.foot_row(), t.replays_keys, faint);
   if (listed_.empty()) {
-    frame.text(left, s / 6, t.replays_none);
+    frame.text(left, frame.nothing_row(), t.replays_none);
     return;
   }
   const int line = frame.row_step(19);
   const std::size_t first = first_shown(selected_, kRowsShown);
-  int y = s / 60 + line * 2;
+  int y = frame.title_row() + line * 2;
   for (std::size_t i = first; i < listed_.size() && i < first + kRowsShown; ++i) {
     const replay::Listed& r = listed_[i];
     const Colour colour = !r.error.empty() ? highlight : i == selected_ ? rate_colour : ink;
@@ -95,5 +94,5 @@ void Replays_Page::display(Gamesystem* sys) {
     frame.text(left + frame.glyph() * 3 / 4, y, row(r) + (r.ranked && r.error.empty() ? t.replays_ranked : std::string()), colour);
     y += line;
   }
-  if (!problem_.empty()) frame.text(left, s - s / 18 - line, platform::to_sjis(problem_), highlight);
+  if (!problem_.empty()) frame.text(left, frame.foot_row() - line, platform::to_sjis(problem_), highlight);
 }

@@ -48,10 +48,9 @@ void Review_Page::display(Gamesystem* sys) {
   char line[160];
   std::snprintf(line, sizeof line, "  %s  stage %d  %d/%d", run_.course_name.c_str(), run_.result.stage + 1,
                 run_.result.hits, run_.result.shots);
-  frame.text(left, s / 60, t.review_title + platform::to_sjis(line));
-  frame.text(s - s / 4, s - s / 18, t.review_back, faint);
+  frame.title_and_back(left, t.review_title + platform::to_sjis(line), t.review_back);
   if (!playable_) {
-    frame.text(left, s / 6, t.review_unplayable, highlight);
+    frame.text(left, frame.nothing_row(), t.review_unplayable, highlight);
     return;
   }
 
